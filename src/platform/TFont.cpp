@@ -1,0 +1,32 @@
+#include "platform/TFont.h"
+
+#include "platform/MulDiv.h"
+
+#include <QFontMetricsF>
+
+int TFont::size() const { return -MulDiv(m_height, 72, PixelsPerInch); }
+
+void TFont::setSize(int points) { m_height = -MulDiv(points, PixelsPerInch, 72); }
+
+QFont TFont::toQFont() const
+{
+    QFont f(m_name);
+    if (m_pitch == fpFixed)
+        f.setStyleHint(QFont::TypeWriter);
+    f.setBold(m_style & fsBold);
+    f.setItalic(m_style & fsItalic);
+    f.setUnderline(m_style & fsUnderline);
+    f.setStrikeOut(m_style & fsStrikeOut);
+    if (m_height < 0) {
+        // A negative height is the em height, which is Qt's pixel size.
+        f.setPixelSize(-m_height);
+    } else if (m_height > 0) {
+        // A cell height includes the internal leading: scale the em down.
+        f.setPixelSize(m_height);
+        const QFontMetricsF fm(f);
+        const qreal cell = fm.ascent() + fm.descent();
+        if (cell > 0)
+            f.setPixelSize(qMax(1, qRound(m_height * m_height / cell)));
+    }
+    return f;
+}

@@ -1,0 +1,210 @@
+#include "main/PageFile.h"
+#include "platform/Errors.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+class tst_PageFile : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void fileNames();
+    void readsLines_data();
+    void readsLines();
+    void rejectsLongRunsWithoutLf_data();
+    void rejectsLongRunsWithoutLf();
+    void writesCrLf();
+    void roundTripsBytes_data();
+    void roundTripsBytes();
+    void decodesUtf8OrWindows1252_data();
+    void decodesUtf8OrWindows1252();
+    void capsAtCodePoints();
+    void comparesAndCopies();
+    void savesAtomically();
+    void failedSaveKeepsOldFile();
+    void missingFileCannotBeOpened();
+};
+
+void tst_PageFile::fileNames()
+{
+    QCOMPARE(PageFileName(0), QStringLiteral("MEMO1.TXT"));
+    QCOMPARE(PageFileName(6), QStringLiteral("MEMO7.TXT"));
+}
+
+void tst_PageFile::readsLines_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("empty file") << QByteArray() << QStringList();
+    QTest::newRow("one empty line") << QByteArray("\r\n") << QStringList{""};
+    QTest::newRow("a CR LF CR LF") << QByteArray("a\r\n\r\n") << QStringList{"a", ""};
+    QTest::newRow("LF only") << QByteArray("one\ntwo\n") << QStringList{"one", "two"};
+    QTest::newRow("CR only") << QByteArray("one\rtwo\r") << QStringList{"one", "two"};
+    QTest::newRow("LF CR is two breaks") << QByteArray("a\n\rb") << QStringList{"a", "", "b"};
+    QTest::newRow("text after last break") << QByteArray("a\r\nb") << QStringList{"a", "b"};
+    QTest::newRow("NUL ends the text") << QByteArray("ab\0cd\r\nef", 9) << QStringList{"ab"};
+    QTest::newRow("Ctrl-Z ends the text") << QByteArray("ab\r\n\x1A" "cd\r\n") << QStringList{"ab"};
+    QTest::newRow("tab stays in the line") << QByteArray("a\tb\r\n") << QStringList{"a\tb"};
+    QTest::newRow("300 characters keep 255")
+        << QByteArray(300, 'x') + "\r\ny" << QStringList{QString(255, 'x'), "y"};
+}
+
+void tst_PageFile::readsLines()
+{
+    QFETCH(QByteArray, bytes);
+    QTEST(readPageLines(bytes), "lines");
+}
+
+void tst_PageFile::rejectsLongRunsWithoutLf_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("fails");
+    QTest::newRow("4095 bytes") << QByteArray(4095, 'x') << false;
+    QTest::newRow("4096 bytes") << QByteArray(4096, 'x') << true;
+    QTest::newRow("4095 then LF") << QByteArray(4095, 'x') + "\n" << false;
+    QTest::newRow("4096 after an LF") << "ab\n" + QByteArray(4096, 'x') << true;
+    QTest::newRow("4096 CR-only") << QByteArray(4096, '\r') << true;
+    QTest::newRow("long run after Ctrl-Z is ignored") << "a\x1A" + QByteArray(5000, 'x') << false;
+}
+
+void tst_PageFile::rejectsLongRunsWithoutLf()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, fails);
+    bool threw = false;
+    try {
+        readPageLines(bytes);
+    } catch (const EStringListError& e) {
+        threw = true;
+        QCOMPARE(e.message(), QStringLiteral("Line too long"));
+    }
+    QCOMPARE(threw, fails);
+}
+
+void tst_PageFile::writesCrLf()
+{
+    QCOMPARE(pageFileBytes({}), QByteArray());
+    QCOMPARE(pageFileBytes({""}), QByteArray("\r\n"));
+    QCOMPARE(pageFileBytes({"a", ""}), QByteArray("a\r\n\r\n"));
+}
+
+void tst_PageFile::roundTripsBytes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("a CR LF CR LF") << QByteArray("a\r\n\r\n");
+    QTest::newRow("UTF-8 accents and emoji") << QByteArray("caf\xC3\xA9 \xF0\x9F\x98\x80\r\n");
+    QTest::newRow("BOM kept") << QByteArray("\xEF\xBB\xBFx\r\n");
+    QTest::newRow("control characters") << QByteArray("\x01\x7F\x1B\r\n");
+}
+
+void tst_PageFile::roundTripsBytes()
+{
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(pageFileBytes(readPageLines(bytes)), bytes);
+}
+
+void tst_PageFile::decodesUtf8OrWindows1252_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("UTF-8") << QByteArray("\xC3\xA9t\xC3\xA9") << QString::fromUtf8("été");
+    QTest::newRow("Windows-1252") << QByteArray("\xE9t\xE9 \x80") << QString::fromUtf8("été €");
+    QTest::newRow("unassigned 1252 byte") << QByteArray("\x81") << QString(QChar(0x81));
+    QTest::newRow("overlong is not UTF-8") << QByteArray("\xC0\xAF") << QString::fromUtf8("À¯");
+    QTest::newRow("surrogate is not UTF-8") << QByteArray("\xED\xA0\x80")
+                                            << QString::fromUtf8("í\xC2\xA0€");
+    QTest::newRow("truncated sequence") << QByteArray("a\xE2\x82") << QString::fromUtf8("aâ‚");
+}
+
+void tst_PageFile::decodesUtf8OrWindows1252()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(readPageLines(bytes), QStringList{text});
+}
+
+void tst_PageFile::capsAtCodePoints()
+{
+    // 254 letters and an emoji (two UTF-16 units) fit; the next one is cut.
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const QString line = QString(254, 'x') + emoji + emoji;
+    QCOMPARE(capLine(line), QString(254, 'x') + emoji);
+}
+
+void tst_PageFile::comparesAndCopies()
+{
+    QVERIFY(LinesEqual({}, {}));
+    QVERIFY(LinesEqual({"a", ""}, {"a", ""}));
+    QVERIFY(!LinesEqual({"a"}, {"A"}));
+    QVERIFY(!LinesEqual({"a"}, {"a "}));
+    QVERIFY(!LinesEqual({"a"}, {"a", ""}));
+    TStringList dest{"x"};
+    CopyLines(dest, {"a", "b"});
+    QCOMPARE(dest, (QStringList{"x", "a", "b"}));
+}
+
+void tst_PageFile::savesAtomically()
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath("MEMO1.TXT");
+    savePageFile({"a", ""}, name);
+    QFile f(name);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("a\r\n\r\n"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"MEMO1.TXT"});
+    TStringList back{"old"};
+    loadPageFile(back, name);
+    QCOMPARE(back, (QStringList{"a", ""}));
+}
+
+void tst_PageFile::failedSaveKeepsOldFile()
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath("MEMO1.TXT");
+    savePageFile({"keep me"}, name);
+
+    // A file size limit makes the write itself fail, also for root.
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    ::getrlimit(RLIMIT_FSIZE, &old);
+    rlimit small = old;
+    small.rlim_cur = 4;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    bool threw = false;
+    try {
+        savePageFile({"a longer new text"}, name);
+    } catch (const EWriteError& e) {
+        threw = true;
+        QCOMPARE(e.message(), QStringLiteral("Stream write error"));
+    }
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    QVERIFY(threw);
+
+    TStringList back;
+    loadPageFile(back, name);
+    QCOMPARE(back, QStringList{"keep me"});
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"MEMO1.TXT"});
+
+    const QString nowhere = dir.filePath("missing/MEMO1.TXT");
+    try {
+        savePageFile({}, nowhere);
+        QFAIL("no error");
+    } catch (const EFCreateError& e) {
+        QCOMPARE(e.message(), QStringLiteral("Cannot create file %1").arg(nowhere));
+    }
+}
+
+void tst_PageFile::missingFileCannotBeOpened()
+{
+    QTemporaryDir dir;
+    TStringList lines;
+    QVERIFY_THROWS_EXCEPTION(EFOpenError, loadPageFile(lines, dir.filePath("MEMO9.TXT")));
+}
+
+QTEST_GUILESS_MAIN(tst_PageFile)
+#include "tst_pagefile.moc"

@@ -1,0 +1,164 @@
+#include "platform/LocalTime.h"
+#include "platform/MulDiv.h"
+#include "platform/TColor.h"
+#include "platform/TFont.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QTest>
+
+class tst_CorePlatform : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void mulDiv_data();
+    void mulDiv();
+    void colours_data();
+    void colours();
+    void fontHeightAndSize_data();
+    void fontHeightAndSize();
+    void fontDrawsAtItsPixelHeight();
+    void longTime_data();
+    void longTime();
+    void timeFormatFromLocale_data();
+    void timeFormatFromLocale();
+    void timeSourceCanBeSet();
+};
+
+void tst_CorePlatform::mulDiv_data()
+{
+    QTest::addColumn<int>("a");
+    QTest::addColumn<int>("b");
+    QTest::addColumn<int>("c");
+    QTest::addColumn<int>("result");
+    QTest::newRow("8 pt to pixels") << 8 << 96 << 72 << 11;
+    QTest::newRow("-11 px to points") << -11 << 72 << 96 << -8;
+    QTest::newRow("half rounds away from zero") << 3 << 1 << 2 << 2;
+    QTest::newRow("negative half") << -3 << 1 << 2 << -2;
+    QTest::newRow("negative divisor") << 10 << 1 << -4 << -3;
+    QTest::newRow("no 32-bit overflow") << 100000 << 100000 << 100000 << 100000;
+    QTest::newRow("divide by zero") << 1 << 1 << 0 << -1;
+}
+
+void tst_CorePlatform::mulDiv()
+{
+    QFETCH(int, a);
+    QFETCH(int, b);
+    QFETCH(int, c);
+    QTEST(MulDiv(a, b, c), "result");
+}
+
+void tst_CorePlatform::colours_data()
+{
+    QTest::addColumn<TColor>("color");
+    QTest::addColumn<QRgb>("rgb");
+    QTest::newRow("yellow") << clYellow << qRgb(255, 255, 0);
+    QTest::newRow("maroon") << clMaroon << qRgb(128, 0, 0);
+    QTest::newRow("teal") << clTeal << qRgb(0, 128, 128);
+    QTest::newRow("high byte ignored") << TColor(0x020000FF) << qRgb(255, 0, 0);
+    QTest::newRow("active caption") << clActiveCaption << qRgb(0, 0, 128);
+    QTest::newRow("inactive border") << clInactiveBorder << qRgb(192, 192, 192);
+    QTest::newRow("window frame") << clWindowFrame << qRgb(0, 0, 0);
+    QTest::newRow("unknown system colour") << TColor(-1000) << qRgb(0, 0, 0);
+    QTest::newRow("most negative value") << TColor(INT32_MIN) << qRgb(0, 0, 0);
+}
+
+void tst_CorePlatform::colours()
+{
+    QFETCH(TColor, color);
+    resetSysColors();
+    QTEST(colorToRgb(color), "rgb");
+}
+
+void tst_CorePlatform::fontHeightAndSize_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("height");
+    QTest::newRow("8 pt") << 8 << -11;
+    QTest::newRow("10 pt") << 10 << -13;
+    QTest::newRow("12 pt") << 12 << -16;
+    QTest::newRow("36 pt") << 36 << -48;
+}
+
+void tst_CorePlatform::fontHeightAndSize()
+{
+    QFETCH(int, size);
+    QFETCH(int, height);
+    TFont f;
+    f.setSize(size);
+    QCOMPARE(f.height(), height);
+    f.setHeight(height);
+    QCOMPARE(f.size(), size);
+}
+
+void tst_CorePlatform::fontDrawsAtItsPixelHeight()
+{
+    TFont f;
+    f.setName("Arial");
+    f.setHeight(-11);
+    f.setStyle(fsBold | fsUnderline);
+    const QFont q = f.toQFont();
+    QCOMPARE(q.pixelSize(), 11);
+    QVERIFY(q.bold());
+    QVERIFY(q.underline());
+    QVERIFY(!q.italic());
+    f.setHeight(14); // a cell height: the em is smaller
+    QVERIFY(f.toQFont().pixelSize() < 14);
+}
+
+void tst_CorePlatform::longTime_data()
+{
+    QTest::addColumn<QTime>("time");
+    QTest::addColumn<bool>("twelveHour");
+    QTest::addColumn<bool>("leadingZero");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("24h, leading zero") << QTime(9, 5, 33) << false << true << "09:05:33";
+    QTest::newRow("24h, no zero") << QTime(9, 5, 33) << false << false << "9:05:33";
+    QTest::newRow("12h evening") << QTime(21, 5, 33) << true << false << "9:05:33 pm";
+    QTest::newRow("12h ten at night") << QTime(22, 5, 33) << true << false << "10:05:33 pm";
+    QTest::newRow("12h midnight") << QTime(0, 0, 0) << true << false << "12:00:00 am";
+    QTest::newRow("12h noon") << QTime(12, 30, 0) << true << true << "12:30:00 pm";
+}
+
+void tst_CorePlatform::longTime()
+{
+    QFETCH(QTime, time);
+    LongTimeFormat f;
+    QFETCH(bool, twelveHour);
+    QFETCH(bool, leadingZero);
+    f.twelveHour = twelveHour;
+    f.leadingZero = leadingZero;
+    QTEST(formatLongTime(time, f), "text");
+}
+
+void tst_CorePlatform::timeFormatFromLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("twelveHour");
+    QTest::addColumn<bool>("leadingZero");
+    QTest::addColumn<QString>("separator");
+    QTest::newRow("C") << "C" << false << true << ":";
+    QTest::newRow("en_US") << "en_US" << true << false << ":";
+    QTest::newRow("de_DE") << "de_DE" << false << true << ":";
+    QTest::newRow("fi_FI") << "fi_FI" << false << false << ".";
+}
+
+void tst_CorePlatform::timeFormatFromLocale()
+{
+    QFETCH(QString, locale);
+    const LongTimeFormat f = LongTimeFormat::fromLocale(QLocale(locale));
+    QTEST(f.twelveHour, "twelveHour");
+    QTEST(f.leadingZero, "leadingZero");
+    QTEST(QString(f.separator), "separator");
+}
+
+void tst_CorePlatform::timeSourceCanBeSet()
+{
+    setLocalTimeSource([] { return QTime(10, 10, 30); });
+    QCOMPARE(currentLocalTime(), QTime(10, 10, 30));
+    setLocalTimeSource({});
+    QVERIFY(qAbs(currentLocalTime().secsTo(QTime::currentTime())) <= 1);
+}
+
+QTEST_MAIN(tst_CorePlatform)
+#include "tst_core_platform.moc"
