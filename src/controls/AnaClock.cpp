@@ -1,0 +1,3 @@
+#include "controls/AnaClock.h"
+
+TAnalogClock::TAnalogClock(QWidget* owner) : QWidget(owner) { resize(60, 60); }
