@@ -13,19 +13,6 @@
 
 QString PageFileName(int i) { return QStringLiteral("MEMO%1.TXT").arg(i + 1); }
 
-QString capLine(const QString& line)
-{
-    if (line.size() <= MaxLineLength)
-        return line;
-    qsizetype units = 0;
-    for (int chars = 0; chars < MaxLineLength && units < line.size(); ++chars)
-        units += (line.at(units).isHighSurrogate() && units + 1 < line.size()
-                  && line.at(units + 1).isLowSurrogate())
-                     ? 2
-                     : 1;
-    return line.left(units);
-}
-
 bool isValidUtf8(const QByteArray& bytes)
 {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
@@ -156,9 +143,11 @@ void syncDirectoryOf(const QString& fileName)
 }
 } // namespace
 
-void savePageFile(const TStringList& lines, const QString& fileName)
+namespace {
+// Through a temporary file in the same directory, flushed to disk and then
+// renamed over the old file: a failed write leaves the old file whole.
+void writeFileDurably(const QString& fileName, const QByteArray& bytes)
 {
-    const QByteArray bytes = pageFileBytes(lines);
     QSaveFile f(fileName);
     if (!f.open(QIODevice::WriteOnly))
         throw EFCreateError(fileName);
@@ -169,6 +158,12 @@ void savePageFile(const TStringList& lines, const QString& fileName)
     if (!f.commit())
         throw EWriteError();
     syncDirectoryOf(fileName);
+}
+} // namespace
+
+void savePageFile(const TStringList& lines, const QString& fileName)
+{
+    writeFileDurably(fileName, pageFileBytes(lines));
 }
 
 bool LinesEqual(const TStringList& A, const TStringList& B)
@@ -185,4 +180,21 @@ void CopyLines(TStringList& Dest, const TStringList& Source)
 {
     for (qsizetype k = 0; k < Source.size(); ++k)
         Dest.append(Source.at(k));
+}
+
+QString keepUnreadableFile(const QString& fileName)
+{
+    if (!QFileInfo::exists(fileName))
+        return {};
+    QString backup = fileName + QStringLiteral(".BAK");
+    for (int n = 1; QFileInfo::exists(backup) || QFileInfo(backup).isSymLink(); ++n)
+        backup = fileName + QStringLiteral(".BAK.%1").arg(n);
+    QFile original(fileName);
+    if (!original.open(QIODevice::ReadOnly))
+        throw EFOpenError(fileName);
+    const QByteArray bytes = original.readAll();
+    if (original.error() != QFileDevice::NoError)
+        throw EReadError();
+    writeFileDurably(backup, bytes);
+    return backup;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/TextLines.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -8,14 +10,10 @@
 using TStringList = QStringList;
 
 constexpr int PageCount = 7;
-constexpr int MaxLineLength = 255;        // characters a line keeps
 constexpr qsizetype MaxBytesWithoutLf = 4096; // from the start or an LF
 
 // "MEMO1.TXT" ... "MEMO7.TXT" for page index 0 ... 6.
 QString PageFileName(int i);
-
-// The first MaxLineLength characters (code points) of a line.
-QString capLine(const QString& line);
 
 // The lines of a page file's bytes. UTF-8 when the text is valid UTF-8,
 // else Windows-1252. Throws EStringListError("Line too long").
@@ -37,3 +35,9 @@ void savePageFile(const TStringList& lines, const QString& fileName);
 bool LinesEqual(const TStringList& A, const TStringList& B);
 // Appends Source's lines to Dest; Dest is not emptied first.
 void CopyLines(TStringList& Dest, const TStringList& Source);
+
+// Copies a file that could not be read to the first free name of
+// "<name>.BAK", "<name>.BAK.1", ... so that its bytes outlive the next save.
+// Returns the name used, or an empty one when the file is gone. Throws
+// EFCreateError when no copy can be made.
+QString keepUnreadableFile(const QString& fileName);

@@ -1,0 +1,426 @@
+#include "main/FPinNote.h"
+
+#include "controls/AnaClock.h"
+#include "platform/Hints.h"
+#include "platform/LocalTime.h"
+#include "platform/TApplication.h"
+#include "platform/TBitBtn.h"
+#include "platform/TMemo.h"
+#include "platform/TPanel.h"
+#include "platform/TSpinButton.h"
+#include "platform/TTabSet.h"
+#include "prefs/USetFile.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+
+TPinNoteForm* PinNoteForm = nullptr;
+
+namespace {
+
+constexpr int ClientWidth = 201;
+constexpr int ClientHeight = 67;
+constexpr int StarPage = 7; // the " ***" tab
+
+// The clear button's picture: a diamond of four small squares, yellow above
+// and below, green left and right; all teal when disabled.
+QImage clearButtonGlyph()
+{
+    QImage image(20, 16, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    auto square = [&](int x, int y, TColor fill) {
+        p.fillRect(QRect(x, y, 4, 4), Qt::black);
+        p.fillRect(QRect(x + 1, y + 1, 2, 2), toQColor(fill));
+    };
+    for (int half = 0; half < 2; ++half) {
+        const int x0 = half * 10;
+        const bool enabled = half == 0;
+        square(x0 + 3, 2, enabled ? clYellow : clTeal);
+        square(x0 + 0, 6, enabled ? clLime : clTeal);
+        square(x0 + 6, 6, enabled ? clLime : clTeal);
+        square(x0 + 3, 10, enabled ? clYellow : clTeal);
+    }
+    return image;
+}
+
+QPushButton* pushButton(QWidget* parent, const QString& caption, QRect geometry)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setGeometry(geometry);
+    b->setFocusPolicy(Qt::TabFocus);
+    return b;
+}
+
+TFont arial11()
+{
+    TFont f;
+    f.setName(QStringLiteral("Arial"));
+    f.setHeight(-11);
+    f.setColor(clBlack);
+    return f;
+}
+
+} // namespace
+
+TPinNoteForm::TPinNoteForm(QWidget* parent) : TForm(parent)
+{
+    PinNoteForm = this;
+    setObjectName(QStringLiteral("PinNoteForm"));
+    setWindowTitle(QStringLiteral("PinNote"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setClientSize(ClientWidth, ClientHeight);
+    setColor(clYellow);
+    setFormFont(arial11());
+    createControls();
+    centerOnScreen();
+    FormCreate();
+}
+
+TPinNoteForm::~TPinNoteForm()
+{
+    if (PinNoteForm == this)
+        PinNoteForm = nullptr;
+    if (hasPages()) { // destroyed without being closed
+        delete Settings;
+        Settings = nullptr;
+    }
+}
+
+void TPinNoteForm::createControls()
+{
+    Panel1 = new TPanel(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(3, -3, 203, 73);
+    Panel1->setColor(clActiveCaption);
+    Panel1->setBevelOuter(bvNone);
+    setShowHint(Panel1, false);
+
+    TabSet = new TTabSet(Panel1);
+    TabSet->setObjectName(QStringLiteral("TabSet"));
+    TabSet->setGeometry(3, 52, 185, 18);
+    TabSet->setTabs({QStringLiteral(" 1"), QStringLiteral(" 2"), QStringLiteral(" 3"), QStringLiteral(" 4"),
+                     QStringLiteral(" 5"), QStringLiteral(" 6"), QStringLiteral(" 7"), QStringLiteral(" ***")});
+    TabSet->setTabIndex(0);
+    TabSet->setBackgroundColor(clActiveCaption);
+    TabSet->setDitherBackground(false);
+    TabSet->setSelectedColor(clYellow);
+    TabSet->setUnselectedColor(clInactiveBorder);
+    TabSet->setFont(arial11().toQFont());
+    setHint(TabSet, QStringLiteral("Use mouse to select Memo,           *** for Options, Info, Authors"));
+    setShowHint(TabSet, true);
+
+    OptionsButton = pushButton(Panel1, QStringLiteral("&Options"), QRect(5, 4, 58, 19));
+    OptionsButton->setObjectName(QStringLiteral("OptionsButton"));
+    setHint(OptionsButton, QStringLiteral("Set your own preferences"));
+    setShowHint(OptionsButton, true);
+
+    AnalogClock = new TAnalogClock(Panel1);
+    AnalogClock->setObjectName(QStringLiteral("AnalogClock"));
+    AnalogClock->setGeometry(128, 4, 53, 45);
+    AnalogClock->setBackColor(clActiveCaption);
+    AnalogClock->setFaceColor(clWhite);
+    AnalogClock->setHandsColor(clMaroon);
+    AnalogClock->setInterval(30000);
+    AnalogClock->setOutlineColor(clBlack);
+    AnalogClock->setShowSeconds(false);
+    AnalogClock->setTickColor(clBlack);
+
+    AuthorsButton = pushButton(Panel1, QStringLiteral(" &Authors"), QRect(38, 26, 58, 19));
+    AuthorsButton->setObjectName(QStringLiteral("AuthorsButton"));
+
+    DigitalClock = new TPanel(Panel1);
+    DigitalClock->setObjectName(QStringLiteral("DigitalClock"));
+    DigitalClock->setGeometry(132, 15, 46, 25);
+    DigitalClock->setCaption(QStringLiteral("Time"));
+    DigitalClock->setColor(clWhite);
+    DigitalClock->setBevelOuter(bvNone);
+    DigitalClock->setSingleBorder(true, true);
+
+    Bevel1 = new TBevel(DigitalClock->client());
+    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    Bevel1->setGeometry(2, 3, 39, 17);
+    Bevel1->setRaised(true);
+
+    InfoButton = pushButton(Panel1, QStringLiteral("&Info"), QRect(69, 4, 58, 19));
+    InfoButton->setObjectName(QStringLiteral("InfoButton"));
+    // Kept, but never shown: the button follows the panel's "no hints".
+    setHint(InfoButton, QStringLiteral("Information and Instructions"));
+
+    ClearButton = new TBitBtn(Panel1);
+    ClearButton->setObjectName(QStringLiteral("ClearButton"));
+    ClearButton->setGeometry(183, 2, 16, 52);
+    ClearButton->setFocusPolicy(Qt::TabFocus);
+    ClearButton->setGlyph(clearButtonGlyph(), 2);
+    setHint(ClearButton, QStringLiteral("Click this button to clear Memo"));
+    setShowHint(ClearButton, true);
+
+    SpinBtn = new TSpinButton(Panel1);
+    SpinBtn->setObjectName(QStringLiteral("SpinBtn"));
+    SpinBtn->setGeometry(168, 54, 15, 16);
+
+    Memo = new TMemo(this);
+    Memo->setObjectName(QStringLiteral("Memo"));
+    Memo->setGeometry(3, 0, 183, 49);
+    Memo->setColor(clYellow);
+    Memo->setMemoFont(arial11());
+    Memo->setPlainText(QStringLiteral("Memo"));
+
+    Panel2 = new TPanel(this);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setGeometry(0, 49, 10, 21);
+    Panel2->setColor(clActiveCaption);
+    Panel2->setBevelOuter(bvNone);
+
+    Panel3 = new TPanel(Panel2);
+    Panel3->setObjectName(QStringLiteral("Panel3"));
+    Panel3->setGeometry(0, 0, 12, 2);
+    Panel3->setColor(clBlack);
+    Panel3->setBevelOuter(bvNone);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+    Timer1->start();
+
+    // Every handler runs guarded: an error ends it and is reported.
+    auto guarded = [this]<class... A>(void (TPinNoteForm::*method)(A...)) {
+        return [this, method](A... args) { TApplication::guard([&] { (this->*method)(args...); }); };
+    };
+    connect(Memo, &TMemo::OnChange, this, guarded(&TPinNoteForm::MemoChange));
+    connect(TabSet, &TTabSet::OnClick, this, guarded(&TPinNoteForm::TabSetClick));
+    connect(TabSet, &TTabSet::OnMouseMove, this, guarded(&TPinNoteForm::TabSetMouseMove));
+    connect(SpinBtn, &TSpinButton::OnUpClick, this, guarded(&TPinNoteForm::SpinBtnUpClick));
+    connect(SpinBtn, &TSpinButton::OnDownClick, this, guarded(&TPinNoteForm::SpinBtnDownClick));
+    connect(Timer1, &QTimer::timeout, this, guarded(&TPinNoteForm::Timer1Timer));
+}
+
+void TPinNoteForm::FormCreate()
+{
+    // 1
+    Application()->OnDeactivate = [this] { FormDeactivate(); };
+    // 2
+    for (auto& page : Pages)
+        page = std::make_unique<TStringList>();
+    // 3: a page that can't be created or read is reported and starts empty.
+    for (int i = 0; i < PageCount; ++i) {
+        const QString name = PageFileName(i);
+        try {
+            if (!QFileInfo::exists(name))
+                savePageFile(*Pages[i], name);
+            loadPageFile(*Pages[i], name);
+        } catch (const std::exception& e) {
+            Pages[i]->clear();
+            m_unreadable[i] = QFileInfo::exists(name);
+            Application()->showException(e);
+        }
+    }
+    // 4
+    CurrentPage = std::int16_t(TabSet->TabIndex());
+    // 5
+    Memo->setLines(*Pages[0]);
+    // 6
+    Timer1->setInterval(30000);
+    // 7
+    Modified = false;
+    // 8
+    delete Settings;
+    Settings = new TSettings;
+    // 9
+    TabSet->setSelectedColor(MemoColor);
+    Memo->setColor(MemoColor);
+    setColor(MemoColor);
+    // 10
+    Memo->setMemoFont(Settings->MemoFont);
+    // 11
+    Memo->setAlignment(Settings->CenterText ? Qt::AlignHCenter : Qt::AlignLeft);
+    // 12
+    ApplyClockKind();
+    // 13
+    DigitalClock->setCaption(ClockText());
+    // 14
+    for (QWidget* w : {static_cast<QWidget*>(ClearButton), static_cast<QWidget*>(OptionsButton),
+                       static_cast<QWidget*>(TabSet)})
+        setShowHint(w, Settings->ShowHints);
+    // 15
+    UpdateSpinBtn();
+    // 16
+    ApplyStayOnTop();
+    // 17
+    OptionsButton->setEnabled(false);
+    InfoButton->setEnabled(false);
+    AuthorsButton->setEnabled(false);
+    // 18
+    Memo->setFocus();
+}
+
+void TPinNoteForm::activated() { FormActivate(); }
+
+void TPinNoteForm::deactivated() { FormDeactivate(); }
+
+void TPinNoteForm::closing(QCloseEvent*) { FormClose(); }
+
+void TPinNoteForm::FormActivate()
+{
+    if (CurrentPage < PageCount)
+        Memo->setFocus();
+}
+
+void TPinNoteForm::FormDeactivate()
+{
+    if (Modified)
+        SaveCurrentPage();
+}
+
+void TPinNoteForm::FormClose()
+{
+    // A failed save raises here and keeps the window open, pages and all.
+    if (Modified)
+        SaveCurrentPage();
+    for (auto& page : Pages)
+        page.reset();
+    delete Settings;
+    Settings = nullptr;
+}
+
+void TPinNoteForm::sessionEnding()
+{
+    if (!Modified)
+        return;
+    try {
+        SaveCurrentPage();
+    } catch (const std::exception& e) {
+        // No one is left to answer a message box.
+        qWarning("PinNote: %s", e.what());
+    }
+}
+
+void TPinNoteForm::SaveCurrentPage()
+{
+    TStringList& page = *Pages[std::size_t(CurrentPage)];
+    page.clear();
+    CopyLines(page, Memo->lines());
+    const QString name = PageFileName(CurrentPage);
+    if (m_unreadable[std::size_t(CurrentPage)]) {
+        keepUnreadableFile(name);
+        m_unreadable[std::size_t(CurrentPage)] = false;
+    }
+    savePageFile(page, name);
+    Modified = false;
+}
+
+void TPinNoteForm::MemoChange()
+{
+    const int t = TabSet->TabIndex();
+    if (!hasPages() || t < 0 || t >= PageCount)
+        return;
+    if (!LinesEqual(Memo->lines(), *Pages[std::size_t(t)]))
+        Modified = true;
+    UpdateSpinBtn();
+}
+
+void TPinNoteForm::UpdateSpinBtn()
+{
+    const int fontHeight = Memo->memoFont().height();
+    const int lineCount = Memo->lineCount();
+    SpinBtn->setVisible(std::abs(fontHeight * (lineCount + 1)) > Memo->height());
+}
+
+void TPinNoteForm::ApplyStayOnTop()
+{
+    setStayOnTop(Settings->StayOnTop);
+    // Without "no activate" the stacking call also activates the window and
+    // brings it to the top of its band.
+    if (isVisible()) {
+        raise();
+        activateWindow();
+    }
+    Memo->setHideSelection(false);
+}
+
+void TPinNoteForm::MakeTopmost()
+{
+    setStayOnTop(true);
+    if (isVisible())
+        raise();
+}
+
+void TPinNoteForm::ApplyClockKind()
+{
+    AnalogClock->setVisible(!Settings->ShowDigitalClock);
+    DigitalClock->setVisible(Settings->ShowDigitalClock);
+}
+
+QString TPinNoteForm::ClockText()
+{
+    return formatLongTime(currentLocalTime(), LongTimeFormat::system()).left(5);
+}
+
+void TPinNoteForm::TabSetClick()
+{
+    const int t = TabSet->TabIndex();
+    if (t == CurrentPage)
+        return;
+    if (Modified)
+        SaveCurrentPage();
+    if (t == StarPage) {
+        OptionsButton->setEnabled(true);
+        InfoButton->setEnabled(true);
+        AuthorsButton->setEnabled(true);
+        ClearButton->setEnabled(false);
+        Memo->hide();
+        TabSet->setSelectedColor(clActiveCaption);
+        setColor(clActiveCaption);
+        Panel1->setFocus();
+        SpinBtn->hide();
+    } else {
+        OptionsButton->setEnabled(false);
+        InfoButton->setEnabled(false);
+        AuthorsButton->setEnabled(false);
+        TabSet->setSelectedColor(MemoColor);
+        setColor(MemoColor);
+        ClearButton->setEnabled(true);
+        Memo->setLines(*Pages[std::size_t(t)]);
+        Modified = false;
+        Memo->show();
+        Memo->setFocus();
+        UpdateSpinBtn();
+    }
+    CurrentPage = std::int16_t(t);
+}
+
+void TPinNoteForm::TabSetMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int x, int)
+{
+    if (buttons != Qt::LeftButton || (shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)))
+        return;
+    const int k = TabSet->tabAt(x);
+    if (k >= 0)
+        TabSet->setTabIndex(k);
+    TabSetClick();
+}
+
+// A font taller than the editor (q = 0) would make each button scroll one
+// line against its own direction; there each scrolls one line its own way.
+void TPinNoteForm::SpinBtnDownClick()
+{
+    const int h = std::abs(Memo->memoFont().height());
+    if (h == 0)
+        return;
+    const int q = Memo->height() / h;
+    Memo->scrollLines(q == 0 ? 1 : q - 1);
+}
+
+void TPinNoteForm::SpinBtnUpClick()
+{
+    const int h = Memo->memoFont().height();
+    if (h == 0)
+        return;
+    const int q = Memo->height() / std::abs(h);
+    Memo->scrollLines(q == 0 ? -1 : Memo->height() / h + 1);
+}
+
+void TPinNoteForm::Timer1Timer() { DigitalClock->setCaption(ClockText()); }

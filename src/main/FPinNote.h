@@ -1,0 +1,91 @@
+#pragma once
+
+#include "main/PageFile.h"
+#include "platform/TForm.h"
+
+#include <QStringList>
+#include <array>
+#include <cstdint>
+#include <memory>
+
+class QPushButton;
+class QTimer;
+class TAnalogClock;
+class TBevel;
+class TBitBtn;
+class TMemo;
+class TPanel;
+class TSpinButton;
+class TTabSet;
+
+// The note pad's one main window: the editor over seven note pages, the
+// tab strip, the clear button, the spin control and, under the editor, the
+// buttons and the clock of the " ***" page.
+class TPinNoteForm : public TForm {
+    Q_OBJECT
+public:
+    explicit TPinNoteForm(QWidget* parent = nullptr);
+    ~TPinNoteForm() override;
+
+    // Controls, in the order of their creation: later ones lie above.
+    TPanel* Panel1;
+    TTabSet* TabSet;
+    QPushButton* OptionsButton;
+    TAnalogClock* AnalogClock;
+    QPushButton* AuthorsButton;
+    TPanel* DigitalClock;
+    TBevel* Bevel1;
+    QPushButton* InfoButton;
+    TBitBtn* ClearButton;
+    TSpinButton* SpinBtn;
+    TMemo* Memo;
+    TPanel* Panel2;
+    TPanel* Panel3;
+    QTimer* Timer1;
+
+    // Handlers.
+    void FormCreate();
+    void FormActivate();
+    void FormDeactivate();
+    void FormClose();
+    void MemoChange();
+    void TabSetClick();
+    void TabSetMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int x, int y);
+    void SpinBtnUpClick();
+    void SpinBtnDownClick();
+    void Timer1Timer();
+
+    void SaveCurrentPage();
+    void ApplyStayOnTop();
+    void MakeTopmost();
+    void UpdateSpinBtn();
+    void ApplyClockKind();
+    static QString ClockText();
+
+    // Saves a modified page before the program ends with the session.
+    void sessionEnding();
+
+    // Read access for tests.
+    int currentPage() const { return CurrentPage; }
+    bool isModified() const { return Modified; }
+    const TStringList& page(int i) const { return *Pages.at(std::size_t(i)); }
+    bool hasPages() const { return Pages[0] != nullptr; }
+
+protected:
+    void activated() override;
+    void deactivated() override;
+    void closing(QCloseEvent* event) override;
+
+private:
+    void createControls();
+
+    std::int16_t CurrentPage = 0;
+    bool Modified = false;
+    std::array<std::unique_ptr<TStringList>, PageCount> Pages;
+    // Pages whose file could not be read: its bytes are kept before the
+    // page is first written.
+    std::array<bool, PageCount> m_unreadable{};
+};
+
+// The main window, while it exists.
+extern TPinNoteForm* PinNoteForm;

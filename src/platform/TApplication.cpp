@@ -1,0 +1,112 @@
+#include "platform/TApplication.h"
+
+#include "platform/Errors.h"
+#include "platform/TForm.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QWindow>
+
+namespace {
+
+// Carries the hint pause to Qt's tool tips.
+class HintStyle : public QProxyStyle {
+public:
+    explicit HintStyle(QStyle* base) : QProxyStyle(base) {}
+    int pause = 500;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override
+    {
+        if (hint == SH_ToolTip_WakeUpDelay)
+            return pause;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+
+HintStyle* hintStyle()
+{
+    static QPointer<QStyle> style;
+    if (!style) {
+        auto* s = new HintStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        QApplication::setStyle(s);
+        style = s;
+    }
+    return static_cast<HintStyle*>(style.data());
+}
+
+TForm* formOf(QWindow* window)
+{
+    if (!window)
+        return nullptr;
+    const auto tops = QApplication::topLevelWidgets();
+    for (QWidget* w : tops)
+        if (w->windowHandle() == window)
+            return qobject_cast<TForm*>(w);
+    return nullptr;
+}
+
+} // namespace
+
+TApplication* TApplication::instance()
+{
+    static QPointer<TApplication> app;
+    if (!app)
+        app = new TApplication;
+    return app;
+}
+
+TApplication::TApplication() : QObject(qApp)
+{
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &TApplication::focusWindowChanged);
+    m_appActive = QGuiApplication::applicationState() == Qt::ApplicationActive;
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
+        const bool active = s == Qt::ApplicationActive;
+        if (m_appActive && !active && OnDeactivate)
+            guard(OnDeactivate);
+        m_appActive = active;
+    });
+    hintStyle()->pause = m_hintPause;
+}
+
+void TApplication::setTitle(const QString& title)
+{
+    m_title = title;
+    QCoreApplication::setApplicationName(title);
+}
+
+void TApplication::setHintPause(int ms)
+{
+    m_hintPause = ms;
+    hintStyle()->pause = ms;
+}
+
+// A form becomes the program's active form when one of its windows gets the
+// focus after another form had it. A message box or a hint taking the
+// focus changes no form, nor does the return from another program.
+void TApplication::focusWindowChanged(QWindow* window)
+{
+    TForm* form = formOf(window);
+    if (!form || form == m_activeForm)
+        return;
+    QPointer<TForm> previous = m_activeForm;
+    m_activeForm = form;
+    if (previous)
+        guard([&] { previous->deactivated(); });
+    if (m_activeForm == form)
+        guard([&] { form->activated(); });
+}
+
+void TApplication::showException(const std::exception& e)
+{
+    const auto* ours = dynamic_cast<const Exception*>(&e);
+    const QString message = ours ? ours->message() : QString::fromLocal8Bit(e.what());
+    if (m_reporter) {
+        m_reporter(m_title, message);
+        return;
+    }
+    QMessageBox box(QMessageBox::Critical, m_title, message, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.exec();
+}

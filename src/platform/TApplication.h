@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <exception>
+#include <functional>
+
+class QWidget;
+class QWindow;
+class TForm;
+
+// The old library's application object over the running QApplication:
+// title, hint pause, the deactivation notification, which of the program's
+// forms is active, and the report of errors that escape a handler.
+class TApplication : public QObject {
+    Q_OBJECT
+public:
+    static TApplication* instance(); // made on first use, after QApplication
+
+    QString Title() const { return m_title; }
+    void setTitle(const QString& title);
+
+    int HintPause() const { return m_hintPause; }
+    void setHintPause(int ms);
+
+    // Raised when the user switches from this program to another one.
+    std::function<void()> OnDeactivate;
+
+    // The form that last became active; stays while another program is.
+    TForm* activeForm() const { return m_activeForm; }
+
+    // Shows an error in a message box titled with the title; the program
+    // goes on. Tests may catch the reports instead.
+    void showException(const std::exception& e);
+    using ErrorReporter = std::function<void(const QString& title, const QString& message)>;
+    void setErrorReporter(ErrorReporter reporter) { m_reporter = std::move(reporter); }
+
+    // Runs a handler; an error it raises ends it and is reported.
+    template <class F> static void guard(F&& handler)
+    {
+        try {
+            handler();
+        } catch (const std::exception& e) {
+            instance()->showException(e);
+        }
+    }
+
+private:
+    TApplication();
+    void focusWindowChanged(QWindow* window);
+
+    QString m_title;
+    int m_hintPause = 500;
+    QPointer<TForm> m_activeForm;
+    ErrorReporter m_reporter;
+    bool m_appActive = false;
+};
+
+inline TApplication* Application() { return TApplication::instance(); }

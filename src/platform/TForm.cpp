@@ -1,0 +1,128 @@
+#include "platform/TForm.h"
+
+#include "platform/Stacking.h"
+#include "platform/TApplication.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+
+TForm::TForm(QWidget* owner) : QWidget(owner, owner ? Qt::Dialog : Qt::Window)
+{
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setAutoFillBackground(true);
+    setColor(m_color);
+}
+
+TForm::~TForm()
+{
+    if (m_loop)
+        m_loop->exit();
+}
+
+void TForm::setClientSize(int width, int height) { setFixedSize(width, height); }
+
+void TForm::setColor(TColor color)
+{
+    m_color = color;
+    QPalette p = palette();
+    p.setColor(QPalette::Window, toQColor(color));
+    setPalette(p);
+}
+
+void TForm::setFormFont(const TFont& font)
+{
+    setFont(font.toQFont());
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, toQColor(font.color()));
+    p.setColor(QPalette::ButtonText, toQColor(font.color()));
+    p.setColor(QPalette::Text, toQColor(font.color()));
+    setPalette(p);
+}
+
+void TForm::centerOnScreen()
+{
+    QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect r(QPoint(0, 0), size());
+    r.moveCenter(screen->geometry().center());
+    // setGeometry places the client area; move() before showing would
+    // place the frame instead.
+    setGeometry(r);
+}
+
+void TForm::setStayOnTop(bool on) { setTopmost(this, on); }
+
+void TForm::setModalResult(int result)
+{
+    m_modalResult = result;
+    if (result != mrNone && m_loop)
+        close();
+}
+
+int TForm::ShowModal()
+{
+    m_modalResult = mrNone;
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    raise();
+    activateWindow();
+    QEventLoop loop;
+    m_loop = &loop;
+    loop.exec(QEventLoop::DialogExec);
+    m_loop = nullptr;
+    hide();
+    setWindowModality(Qt::NonModal);
+    return m_modalResult;
+}
+
+void TForm::setButtonModalResult(QAbstractButton* button, int result)
+{
+    connect(button, &QAbstractButton::clicked, this, [this, result] { setModalResult(result); });
+}
+
+void TForm::closing(QCloseEvent*) {}
+
+void TForm::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    try {
+        closing(event);
+    } catch (const std::exception& e) {
+        // A failing close handler keeps the window open.
+        event->ignore();
+        Application()->showException(e);
+    }
+    if (!event->isAccepted())
+        return;
+    if (m_loop) {
+        // Closed by the window manager or the system menu: Cancel.
+        if (m_modalResult == mrNone)
+            m_modalResult = mrCancel;
+        m_loop->exit();
+    }
+}
+
+void TForm::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+        // A focused button takes Enter itself; otherwise the default one.
+        auto* focused = qobject_cast<QAbstractButton*>(focusWidget());
+        QAbstractButton* target = focused ? focused : m_default.data();
+        if (target && target->isEnabled()) {
+            target->click();
+            return;
+        }
+    } else if (key == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        if (m_cancel && m_cancel->isEnabled()) {
+            m_cancel->click();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/TColor.h"
+#include "platform/TFont.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <QAbstractButton>
+class QEventLoop;
+
+// Modal results.
+constexpr int mrNone = 0;
+constexpr int mrOk = 1;
+constexpr int mrCancel = 2;
+constexpr int mrYes = 6;
+constexpr int mrNo = 7;
+
+// The old library's form: a top-level window with a fixed client area, a
+// colour and font its controls inherit, a Tag, and modal showing with a
+// nested event loop (timers keep ticking) that ends with a modal result.
+class TForm : public QWidget {
+    Q_OBJECT
+public:
+    // An owned form is a dialog of its owner's window and dies with it.
+    explicit TForm(QWidget* owner = nullptr);
+    ~TForm() override;
+
+    int Tag = 0;
+
+    void setClientSize(int width, int height);
+    void setColor(TColor color);
+    TColor color() const { return m_color; }
+    void setFormFont(const TFont& font);
+
+    // Places the client area at the centre of the screen (before showing).
+    void centerOnScreen();
+    void setStayOnTop(bool on);
+
+    int ModalResult() const { return m_modalResult; }
+    // A result other than mrNone ends a modal showing.
+    void setModalResult(int result);
+    int ShowModal();
+    bool isShownModal() const { return m_loop != nullptr; }
+
+    // Enter presses the default button, Esc the cancel button.
+    void setDefaultButton(QAbstractButton* button) { m_default = button; }
+    void setCancelButton(QAbstractButton* button) { m_cancel = button; }
+    // Clicking the button ends a modal showing with this result.
+    void setButtonModalResult(QAbstractButton* button, int result);
+
+    // Called when this form becomes, or stops being, the program's active
+    // form (not when the user moves between programs).
+    virtual void activated() {}
+    virtual void deactivated() {}
+
+protected:
+    // The window is being closed; ignore the event to keep it open.
+    virtual void closing(QCloseEvent* event);
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    TColor m_color = clBtnFace;
+    int m_modalResult = mrNone;
+    QEventLoop* m_loop = nullptr;
+    QPointer<QAbstractButton> m_default;
+    QPointer<QAbstractButton> m_cancel;
+};

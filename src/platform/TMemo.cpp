@@ -1,0 +1,149 @@
+#include "platform/TMemo.h"
+
+#include "platform/TextLines.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QPlainTextDocumentLayout>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
+
+TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent)
+{
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    setTabChangesFocus(true);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    document()->setDocumentMargin(1);
+    connect(this, &QPlainTextEdit::textChanged, this, &TMemo::OnChange);
+    applyPalette();
+}
+
+// A widget that was never shown gets its resize event only when it is
+// shown, and until then the document is laid out without a width. Deliver
+// it now, so that the lines wrap where they will on the screen.
+void TMemo::ensureLayoutWidth() const
+{
+    auto* self = const_cast<TMemo*>(this);
+    if (!testAttribute(Qt::WA_PendingResizeEvent) && !viewport()->testAttribute(Qt::WA_PendingResizeEvent))
+        return;
+    QResizeEvent outer(size(), QSize());
+    QCoreApplication::sendEvent(self, &outer);
+    self->setAttribute(Qt::WA_PendingResizeEvent, false);
+    QResizeEvent inner(viewport()->size(), QSize());
+    QCoreApplication::sendEvent(viewport(), &inner);
+    viewport()->setAttribute(Qt::WA_PendingResizeEvent, false);
+}
+
+QStringList TMemo::lines() const
+{
+    ensureLayoutWidth();
+    auto* layout = qobject_cast<QPlainTextDocumentLayout*>(document()->documentLayout());
+    QStringList out;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        layout->ensureBlockLayout(block);
+        const QTextLayout* tl = block.layout();
+        const QString text = block.text();
+        if (tl->lineCount() == 0) {
+            out.append(capLine(text));
+            continue;
+        }
+        for (int i = 0; i < tl->lineCount(); ++i) {
+            const QTextLine line = tl->lineAt(i);
+            QString part = text.mid(line.textStart(), line.textLength());
+            // Shift+Enter breaks the line inside the paragraph; the break
+            // itself is no character of the line.
+            if (part.endsWith(QChar::LineSeparator))
+                part.chop(1);
+            out.append(capLine(part));
+        }
+    }
+    if (document()->lastBlock().text().isEmpty())
+        out.removeLast(); // the empty line after a final break
+    return out;
+}
+
+int TMemo::lineCount() const { return int(lines().size()); }
+
+void TMemo::setLines(const QStringList& lines)
+{
+    QString text;
+    for (const QString& line : lines) {
+        text += line;
+        text += QLatin1Char('\n');
+    }
+    setPlainText(text);
+}
+
+void TMemo::clearText() { setPlainText(QString()); }
+
+void TMemo::setColor(TColor color)
+{
+    m_color = color;
+    applyPalette();
+}
+
+void TMemo::setMemoFont(const TFont& font)
+{
+    m_font = font;
+    setFont(font.toQFont());
+    applyPalette();
+}
+
+Qt::Alignment TMemo::alignment() const { return document()->defaultTextOption().alignment(); }
+
+void TMemo::setAlignment(Qt::Alignment alignment)
+{
+    QTextOption option = document()->defaultTextOption();
+    option.setAlignment(alignment);
+    document()->setDefaultTextOption(option);
+}
+
+void TMemo::setHideSelection(bool hide)
+{
+    if (m_hideSelection == hide)
+        return;
+    m_hideSelection = hide;
+    applyPalette();
+}
+
+// Without the focus the editor draws its selection in the inactive colours;
+// hiding the selection makes those the text's own.
+void TMemo::applyPalette()
+{
+    QPalette p = palette();
+    const QColor base = toQColor(m_color);
+    const QColor text = toQColor(m_font.color());
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(group, QPalette::Base, base);
+        p.setColor(group, QPalette::Text, text);
+    }
+    const QColor highlight = p.color(QPalette::Active, QPalette::Highlight);
+    const QColor highlighted = p.color(QPalette::Active, QPalette::HighlightedText);
+    p.setColor(QPalette::Inactive, QPalette::Highlight, m_hideSelection ? base : highlight);
+    p.setColor(QPalette::Inactive, QPalette::HighlightedText, m_hideSelection ? text : highlighted);
+    setPalette(p);
+}
+
+void TMemo::scrollLines(int count)
+{
+    QScrollBar* bar = verticalScrollBar();
+    bar->setValue(bar->value() + count);
+}
+
+int TMemo::topLine() const { return verticalScrollBar()->value(); }
+
+int TMemo::selStart() const { return textCursor().selectionStart(); }
+
+int TMemo::selEnd() const { return textCursor().selectionEnd(); }
+
+void TMemo::mousePressEvent(QMouseEvent* event)
+{
+    QPlainTextEdit::mousePressEvent(event);
+    const QPoint p = event->position().toPoint();
+    Q_EMIT OnMouseDown(event->button(), event->modifiers(), p.x(), p.y());
+}

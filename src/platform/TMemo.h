@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/TColor.h"
+#include "platform/TFont.h"
+
+#include <QPlainTextEdit>
+#include <QStringList>
+
+// The old library's multi-line editor. Its lines are its display lines: a
+// paragraph that word wrap shows on three lines is three lines, and the
+// empty line after a final line break is not counted. They are the same
+// whether the editor is shown or hidden.
+class TMemo : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit TMemo(QWidget* parent = nullptr);
+
+    QStringList lines() const;
+    int lineCount() const;
+    // Replaces the whole text by the lines, each followed by a line break.
+    void setLines(const QStringList& lines);
+    void clearText();
+
+    TColor color() const { return m_color; }
+    void setColor(TColor color);
+    const TFont& memoFont() const { return m_font; }
+    void setMemoFont(const TFont& font);
+    Qt::Alignment alignment() const;
+    void setAlignment(Qt::Alignment alignment);
+    bool hideSelection() const { return m_hideSelection; }
+    void setHideSelection(bool hide);
+
+    // Scrolls by whole display lines (positive: later lines come into
+    // view); stops at the first and the last line.
+    void scrollLines(int count);
+    int topLine() const;
+
+    int selStart() const;
+    int selEnd() const;
+
+Q_SIGNALS:
+    // After every change of the text, also one made by the program.
+    void OnChange();
+    void OnMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void applyPalette();
+    void ensureLayoutWidth() const;
+
+    TColor m_color = clWindow;
+    TFont m_font;
+    bool m_hideSelection = true;
+};

@@ -1,0 +1,121 @@
+#include "platform/TPanel.h"
+
+#include <QPainter>
+
+void frame3D(QPainter& p, QRect& r, TColor topLeft, TColor bottomRight, int width)
+{
+    for (int i = 0; i < width; ++i) {
+        const int l = r.left(), t = r.top(), rt = r.right(), b = r.bottom();
+        p.fillRect(QRect(l, t, rt - l + 1, 1), toQColor(topLeft));
+        p.fillRect(QRect(l, t, 1, b - t + 1), toQColor(topLeft));
+        p.fillRect(QRect(l, b, rt - l + 1, 1), toQColor(bottomRight));
+        p.fillRect(QRect(rt, t, 1, b - t + 1), toQColor(bottomRight));
+        r.adjust(1, 1, -1, -1);
+    }
+}
+
+TPanel::TPanel(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TPanel::setColor(TColor color)
+{
+    if (m_color == color)
+        return;
+    m_color = color;
+    update();
+}
+
+void TPanel::setCaption(const QString& caption)
+{
+    if (m_caption == caption)
+        return;
+    m_caption = caption;
+    update();
+}
+
+void TPanel::setBevelOuter(TPanelBevel bevel)
+{
+    m_outer = bevel;
+    update();
+}
+
+void TPanel::setBevelInner(TPanelBevel bevel)
+{
+    m_inner = bevel;
+    update();
+}
+
+void TPanel::setSingleBorder(bool on, bool ctl3D)
+{
+    m_border = on;
+    m_ctl3D = ctl3D;
+    if (m_client)
+        m_client->setGeometry(rect().adjusted(borderWidth(), borderWidth(), -borderWidth(), -borderWidth()));
+    update();
+}
+
+int TPanel::borderWidth() const { return m_border ? (m_ctl3D ? 2 : 1) : 0; }
+
+QWidget* TPanel::client()
+{
+    if (borderWidth() == 0)
+        return this;
+    if (!m_client) {
+        m_client = new QWidget(this);
+        m_client->setGeometry(rect().adjusted(borderWidth(), borderWidth(), -borderWidth(), -borderWidth()));
+        m_client->show();
+    }
+    return m_client;
+}
+
+void TPanel::resizeEvent(QResizeEvent*)
+{
+    if (m_client)
+        m_client->setGeometry(rect().adjusted(borderWidth(), borderWidth(), -borderWidth(), -borderWidth()));
+}
+
+void TPanel::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    QRect r = rect();
+    if (m_border) {
+        if (m_ctl3D) {
+            frame3D(p, r, clBtnShadow, clBtnHighlight, 1);
+            frame3D(p, r, cl3DDkShadow, clBtnFace, 1);
+        } else {
+            frame3D(p, r, clBlack, clBlack, 1);
+        }
+    }
+    if (m_outer != bvNone)
+        frame3D(p, r, m_outer == bvLowered ? clBtnShadow : clBtnHighlight,
+                m_outer == bvLowered ? clBtnHighlight : clBtnShadow, 1);
+    if (m_inner != bvNone)
+        frame3D(p, r, m_inner == bvLowered ? clBtnShadow : clBtnHighlight,
+                m_inner == bvLowered ? clBtnHighlight : clBtnShadow, 1);
+    p.fillRect(r, toQColor(m_color));
+    if (!m_caption.isEmpty()) {
+        p.setPen(palette().color(QPalette::WindowText));
+        const int b = borderWidth();
+        p.drawText(rect().adjusted(b, b, -b, -b), Qt::AlignCenter, m_caption);
+    }
+}
+
+TBevel::TBevel(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void TBevel::setRaised(bool raised)
+{
+    m_raised = raised;
+    update();
+}
+
+void TBevel::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    QRect r = rect();
+    frame3D(p, r, m_raised ? clBtnHighlight : clBtnShadow, m_raised ? clBtnShadow : clBtnHighlight, 1);
+}

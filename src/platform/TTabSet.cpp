@@ -1,0 +1,135 @@
+#include "platform/TTabSet.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+constexpr int Slant = 4; // how far a tab's sides lean in from top to bottom
+}
+
+TTabSet::TTabSet(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::TabFocus);
+    // Moves without a button are passed on too; the handler judges them.
+    setMouseTracking(true);
+}
+
+void TTabSet::setTabs(const QStringList& tabs)
+{
+    m_tabs = tabs;
+    update();
+}
+
+void TTabSet::setTabIndex(int index)
+{
+    if (index < -1 || index >= m_tabs.size() || index == m_index)
+        return;
+    m_index = index;
+    update();
+    Q_EMIT OnClick();
+}
+
+void TTabSet::setBackgroundColor(TColor c)
+{
+    m_background = c;
+    update();
+}
+
+void TTabSet::setSelectedColor(TColor c)
+{
+    m_selected = c;
+    update();
+}
+
+void TTabSet::setUnselectedColor(TColor c)
+{
+    m_unselected = c;
+    update();
+}
+
+void TTabSet::setDitherBackground(bool on)
+{
+    m_dither = on;
+    update();
+}
+
+int TTabSet::tabLeft(int k) const { return StartMargin + DigitTabWidth * k; }
+
+int TTabSet::tabRight(int k) const
+{
+    const bool last = k == m_tabs.size() - 1 && k > 0;
+    return tabLeft(k) + (last ? LastTabWidth : DigitTabWidth) - 1;
+}
+
+int TTabSet::tabAt(int x) const
+{
+    for (int k = 0; k < m_tabs.size(); ++k)
+        if (x >= tabLeft(k) && x <= tabRight(k))
+            return k;
+    return -1;
+}
+
+void TTabSet::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QColor background = toQColor(m_background);
+    if (m_dither) {
+        QBrush brush(toQColor(clBtnHighlight), Qt::Dense4Pattern);
+        p.fillRect(rect(), background);
+        p.fillRect(rect(), brush);
+    } else {
+        p.fillRect(rect(), background);
+    }
+    const int bottom = height() - 2;
+    auto tabShape = [&](int k) {
+        const int l = tabLeft(k), r = tabRight(k) + 1;
+        return QPolygon({QPoint(l - Slant, 0), QPoint(l, bottom), QPoint(r, bottom), QPoint(r + Slant, 0)});
+    };
+    p.setPen(Qt::black);
+    // The line between the page above and the strip.
+    p.drawLine(0, 0, width() - 1, 0);
+    auto drawTab = [&](int k, const QColor& fill) {
+        p.setBrush(fill);
+        p.drawPolygon(tabShape(k));
+        p.drawText(QRect(tabLeft(k), 1, tabRight(k) - tabLeft(k) + 1, bottom), Qt::AlignCenter, m_tabs.at(k));
+    };
+    // Unselected tabs first, from right to left, so each overlaps the one
+    // on its right; the selected tab lies above all and opens to the page.
+    for (int k = int(m_tabs.size()) - 1; k >= 0; --k)
+        if (k != m_index)
+            drawTab(k, toQColor(m_unselected));
+    if (m_index >= 0) {
+        drawTab(m_index, toQColor(m_selected));
+        p.setPen(toQColor(m_selected));
+        p.drawLine(tabLeft(m_index) - Slant + 1, 0, tabRight(m_index) + Slant, 0);
+    }
+}
+
+void TTabSet::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        const int k = tabAt(event->position().toPoint().x());
+        if (k >= 0)
+            setTabIndex(k);
+    }
+}
+
+// While a button is held Qt keeps sending moves to the widget it was
+// pressed on, wherever the pointer goes.
+void TTabSet::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint pos = event->position().toPoint();
+    Q_EMIT OnMouseMove(event->buttons(), event->modifiers(), pos.x(), pos.y());
+}
+
+void TTabSet::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Left && m_index > 0)
+        setTabIndex(m_index - 1);
+    else if (event->key() == Qt::Key_Right && m_index + 1 < m_tabs.size())
+        setTabIndex(m_index + 1);
+    else
+        QWidget::keyPressEvent(event);
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/TColor.h"
+
+#include <QStringList>
+#include <QWidget>
+
+// The old library's tab strip along the bottom of a window. Tab k covers
+// the pixel columns tabLeft(k) to tabRight(k) of the strip; the digit tabs
+// are 18 pixels wide from x = 10 on, the last tab 28.
+class TTabSet : public QWidget {
+    Q_OBJECT
+public:
+    explicit TTabSet(QWidget* parent = nullptr);
+
+    QStringList Tabs() const { return m_tabs; }
+    void setTabs(const QStringList& tabs);
+
+    int TabIndex() const { return m_index; }
+    // A new index repaints the strip and raises OnClick; the same one
+    // raises nothing.
+    void setTabIndex(int index);
+
+    TColor BackgroundColor() const { return m_background; }
+    void setBackgroundColor(TColor c);
+    TColor SelectedColor() const { return m_selected; }
+    void setSelectedColor(TColor c);
+    TColor UnselectedColor() const { return m_unselected; }
+    void setUnselectedColor(TColor c);
+    void setDitherBackground(bool on);
+
+    static constexpr int StartMargin = 10;
+    static constexpr int DigitTabWidth = 18;
+    static constexpr int LastTabWidth = 28;
+    int tabLeft(int k) const;
+    int tabRight(int k) const; // inclusive
+    // The tab whose columns hold x, or -1.
+    int tabAt(int x) const;
+
+Q_SIGNALS:
+    void OnClick();
+    // Every mouse move over the strip, and every one while the left button
+    // is held after a press on it, wherever the pointer is.
+    void OnMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int x, int y);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QStringList m_tabs;
+    int m_index = -1;
+    TColor m_background = clBtnFace;
+    TColor m_selected = clBtnFace;
+    TColor m_unselected = clWindow;
+    bool m_dither = true;
+};
