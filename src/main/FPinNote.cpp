@@ -211,7 +211,7 @@ void TPinNoteForm::FormCreate()
         const QString name = PageFileName(i);
         try {
             if (!QFileInfo::exists(name))
-                savePageFile(*Pages[i], name);
+                createEmptyPageFile(name);
             loadPageFile(*Pages[i], name);
         } catch (const std::exception& e) {
             Pages[i]->clear();

@@ -166,6 +166,13 @@ void savePageFile(const TStringList& lines, const QString& fileName)
     writeFileDurably(fileName, pageFileBytes(lines));
 }
 
+void createEmptyPageFile(const QString& fileName)
+{
+    QFile f(fileName);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        throw EFCreateError(fileName);
+}
+
 bool LinesEqual(const TStringList& A, const TStringList& B)
 {
     if (A.size() != B.size())

@@ -32,6 +32,10 @@ void loadPageFile(TStringList& lines, const QString& fileName);
 // leaves the old file whole. Throws EFCreateError or EWriteError.
 void savePageFile(const TStringList& lines, const QString& fileName);
 
+// Creates a missing page file of 0 bytes. Nothing is lost if a crash undoes
+// it, so it is not flushed to disk. Throws EFCreateError.
+void createEmptyPageFile(const QString& fileName);
+
 bool LinesEqual(const TStringList& A, const TStringList& B);
 // Appends Source's lines to Dest; Dest is not emptied first.
 void CopyLines(TStringList& Dest, const TStringList& Source);

@@ -1,0 +1,64 @@
+// firstpaint PROGRAM [ARGS...]: starts the program and prints its pid and
+// the milliseconds from launch to the first drawing into one of its
+// top-level windows, seen through the X DAMAGE extension. The program keeps
+// running.
+#include <xcb/damage.h>
+#include <xcb/xcb.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <fcntl.h>
+#include <unistd.h>
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: firstpaint PROGRAM [ARGS...]\n");
+        return 2;
+    }
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(c)) {
+        std::fprintf(stderr, "firstpaint: no X display\n");
+        return 1;
+    }
+    const xcb_query_extension_reply_t* ext = xcb_get_extension_data(c, &xcb_damage_id);
+    if (!ext || !ext->present) {
+        std::fprintf(stderr, "firstpaint: no DAMAGE extension\n");
+        return 1;
+    }
+    std::free(xcb_damage_query_version_reply(c, xcb_damage_query_version(c, 1, 1), nullptr));
+    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(c, screen->root, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(c);
+
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        // The program must not hold our output open once we are done.
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, 1);
+        dup2(null, 2);
+        execvp(argv[1], argv + 1);
+        _exit(127);
+    }
+    while (xcb_generic_event_t* e = xcb_wait_for_event(c)) {
+        const uint8_t type = e->response_type & 0x7F;
+        if (type == XCB_CREATE_NOTIFY) {
+            auto* cn = reinterpret_cast<xcb_create_notify_event_t*>(e);
+            const xcb_damage_damage_t d = xcb_generate_id(c);
+            xcb_damage_create(c, d, cn->window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+            xcb_flush(c);
+        } else if (type == ext->first_event + XCB_DAMAGE_NOTIFY) {
+            const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start);
+            std::printf("%d %.1f\n", int(pid), ms.count());
+            std::free(e);
+            break;
+        }
+        std::free(e);
+    }
+    xcb_disconnect(c);
+    return 0;
+}
