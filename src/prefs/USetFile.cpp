@@ -169,7 +169,7 @@ void ReadFontBlock(TStream& Stream, TFont& Font)
     TColor color;
     if (readWhole(Stream, color))
         Font.setColor(color);
-    ShortString name;
+    ShortString name{};
     if (ReadNameBlock(Stream, name, MaxShortStringLength))
         Font.setName(textName(name));
     std::uint32_t size;
