@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+class TStream;
+
 // A Boolean as the preferences record holds it: one byte, 0 false, any
 // other value true. Kept as a byte so that a stored value survives as read.
 using ByteBool = std::uint8_t;
@@ -14,6 +16,19 @@ class TSettings {
 public:
     TSettings();
     virtual ~TSettings() = default;
+
+    // The record, byte for byte, little-endian, without a header.
+    virtual void WriteToStream(TStream& Stream) const;
+    // Reads the fields in the same order. A field whose bytes are missing
+    // keeps its value. MemoColor is not derived from the scheme read.
+    virtual void ReadFromStream(TStream& Stream);
+    // Writes SettingsFileName in the working directory through a temporary
+    // file, so a failed save leaves the old file whole. Throws
+    // EFCreateError or EWriteError.
+    virtual void SaveToFile() const;
+    // Reads SettingsFileName in the working directory. Throws EFOpenError,
+    // the record then as it was.
+    virtual void LoadFromFile();
 
     std::int16_t ColorScheme = 0;
     ByteBool ShowDigitalClock = false;
@@ -27,6 +42,8 @@ public:
     ByteBool ExtraFlag = true;
 };
 
+inline constexpr char SettingsFileName[] = "PINNOTE.SET";
+
 // The single instance, created and destroyed by the main window.
 extern TSettings* Settings;
 // The note colour of the current scheme; 0 until the first UpdateMemoColor.
@@ -34,3 +51,7 @@ extern TColor MemoColor;
 
 // MemoColor and the text colour of S.MemoFont from S.ColorScheme.
 void UpdateMemoColor(TSettings* S);
+
+// Enters TSettings in the registry of classes; the program's start calls it
+// after initStringBlockModule.
+void initSetFileModule();

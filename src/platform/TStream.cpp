@@ -1,0 +1,100 @@
+#include "platform/TStream.h"
+
+#include "platform/Errors.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+int TMemoryStream::read(void* buffer, int count)
+{
+    const qsizetype available = std::max<qsizetype>(0, m_bytes.size() - m_position);
+    const int n = int(std::clamp<qsizetype>(count, 0, available));
+    if (n > 0)
+        std::memcpy(buffer, m_bytes.constData() + m_position, size_t(n));
+    m_position += n;
+    return n;
+}
+
+int TMemoryStream::write(const void* buffer, int count)
+{
+    if (count <= 0)
+        return 0;
+    if (m_position + count > m_bytes.size())
+        m_bytes.resize(m_position + count);
+    std::memcpy(m_bytes.data() + m_position, buffer, size_t(count));
+    m_position += count;
+    return count;
+}
+
+void TMemoryStream::setPosition(qsizetype position)
+{
+    m_position = std::clamp<qsizetype>(position, 0, m_bytes.size());
+}
+
+TFileStream::TFileStream(const QString& fileName, Mode mode) : m_fileName(fileName)
+{
+    if (mode == fmOpenRead) {
+        m_file = std::make_unique<QFile>(fileName);
+        if (!m_file->open(QIODevice::ReadOnly))
+            throw EFOpenError(fileName);
+    } else {
+        m_file = std::make_unique<QSaveFile>(fileName);
+        if (!m_file->open(QIODevice::WriteOnly))
+            throw EFCreateError(fileName);
+    }
+}
+
+// QSaveFile discards its temporary file when it goes without a commit.
+TFileStream::~TFileStream() = default;
+
+int TFileStream::read(void* buffer, int count)
+{
+    if (count <= 0)
+        return 0;
+    const qint64 n = m_file->read(static_cast<char*>(buffer), count);
+    return n > 0 ? int(n) : 0;
+}
+
+int TFileStream::write(const void* buffer, int count)
+{
+    if (count <= 0)
+        return 0;
+    const qint64 n = m_file->write(static_cast<const char*>(buffer), count);
+    if (n != count)
+        m_writeFailed = true;
+    return n > 0 ? int(n) : 0;
+}
+
+namespace {
+// After the rename, so that the new name survives a crash as well.
+void syncDirectoryOf(const QString& fileName)
+{
+    const QByteArray dir = QFile::encodeName(QFileInfo(fileName).absolutePath());
+    const int fd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+} // namespace
+
+void TFileStream::commit()
+{
+    auto* file = qobject_cast<QSaveFile*>(m_file.get());
+    if (!file) // opened for reading: nothing to put in place
+        return;
+    if (m_writeFailed || !file->flush() || ::fsync(file->handle()) != 0) {
+        file->cancelWriting();
+        throw EWriteError();
+    }
+    if (!file->commit())
+        throw EWriteError();
+    syncDirectoryOf(m_fileName);
+}

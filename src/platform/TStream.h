@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+
+class QFileDevice;
+
+// The old library's byte stream, reduced to the two operations its users
+// need. Neither reports an error to the caller: a read at the end of the
+// data delivers fewer bytes (or none) and leaves the rest of the buffer as
+// it was, and a write that fails only shows in its result.
+class TStream {
+public:
+    virtual ~TStream() = default;
+    // Up to count bytes into buffer; returns how many came.
+    virtual int read(void* buffer, int count) = 0;
+    // Returns how many of the count bytes were written.
+    virtual int write(const void* buffer, int count) = 0;
+};
+
+// A stream over bytes in memory, growing as it is written.
+class TMemoryStream : public TStream {
+public:
+    TMemoryStream() = default;
+    explicit TMemoryStream(QByteArray bytes) : m_bytes(std::move(bytes)) {}
+
+    int read(void* buffer, int count) override;
+    int write(const void* buffer, int count) override;
+
+    const QByteArray& bytes() const { return m_bytes; }
+    qsizetype position() const { return m_position; }
+    void setPosition(qsizetype position);
+
+private:
+    QByteArray m_bytes;
+    qsizetype m_position = 0;
+};
+
+// A stream over a file. Created for writing, it writes to a temporary file
+// beside the target, and only commit() puts it in the target's place; a
+// stream destroyed without a commit leaves the old file as it was.
+class TFileStream : public TStream {
+public:
+    enum Mode { fmOpenRead, fmCreate };
+
+    // Throws EFOpenError (fmOpenRead) or EFCreateError (fmCreate).
+    TFileStream(const QString& fileName, Mode mode);
+    ~TFileStream() override;
+
+    int read(void* buffer, int count) override;
+    int write(const void* buffer, int count) override;
+
+    // Flushes the data to disk and renames it over the target. Throws
+    // EWriteError when a write failed or came short, or the flush or the
+    // rename failed; the old file then stays whole.
+    void commit();
+
+private:
+    std::unique_ptr<QFileDevice> m_file;
+    QString m_fileName;
+    bool m_writeFailed = false;
+};
