@@ -1,77 +1,13 @@
 #include "main/PageFile.h"
 
 #include "platform/Errors.h"
+#include "platform/TStream.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 QString PageFileName(int i) { return QStringLiteral("MEMO%1.TXT").arg(i + 1); }
-
-bool isValidUtf8(const QByteArray& bytes)
-{
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
-    const qsizetype n = bytes.size();
-    qsizetype i = 0;
-    while (i < n) {
-        const unsigned char c = p[i];
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        int extra;
-        unsigned char lo = 0x80, hi = 0xBF; // bounds of the second byte
-        if (c >= 0xC2 && c <= 0xDF) {
-            extra = 1;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            extra = 2;
-            if (c == 0xE0)
-                lo = 0xA0; // no overlong forms
-            else if (c == 0xED)
-                hi = 0x9F; // no surrogates
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            extra = 3;
-            if (c == 0xF0)
-                lo = 0x90;
-            else if (c == 0xF4)
-                hi = 0x8F; // nothing above U+10FFFF
-        } else {
-            return false;
-        }
-        if (n - i <= extra)
-            return false;
-        if (p[i + 1] < lo || p[i + 1] > hi)
-            return false;
-        for (int k = 2; k <= extra; ++k)
-            if ((p[i + k] & 0xC0) != 0x80)
-                return false;
-        i += extra + 1;
-    }
-    return true;
-}
-
-QString decodeWindows1252(const QByteArray& bytes)
-{
-    // 0x80..0x9F; the five unassigned bytes keep their own code points.
-    static constexpr char16_t high[32] = {
-        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-        0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-    };
-    QString s;
-    s.reserve(bytes.size());
-    for (const char ch : bytes) {
-        const auto b = static_cast<unsigned char>(ch);
-        s.append(QChar(b >= 0x80 && b < 0xA0 ? high[b - 0x80] : char16_t(b)));
-    }
-    return s;
-}
 
 TStringList readPageLines(const QByteArray& bytes)
 {
@@ -131,33 +67,11 @@ void loadPageFile(TStringList& lines, const QString& fileName)
 }
 
 namespace {
-// After the rename, so that the new name survives a crash as well.
-void syncDirectoryOf(const QString& fileName)
-{
-    const QByteArray dir = QFile::encodeName(QFileInfo(fileName).absolutePath());
-    const int fd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-} // namespace
-
-namespace {
-// Through a temporary file in the same directory, flushed to disk and then
-// renamed over the old file: a failed write leaves the old file whole.
 void writeFileDurably(const QString& fileName, const QByteArray& bytes)
 {
-    QSaveFile f(fileName);
-    if (!f.open(QIODevice::WriteOnly))
-        throw EFCreateError(fileName);
-    if (f.write(bytes) != bytes.size() || !f.flush() || ::fsync(f.handle()) != 0) {
-        f.cancelWriting();
-        throw EWriteError();
-    }
-    if (!f.commit())
-        throw EWriteError();
-    syncDirectoryOf(fileName);
+    TFileStream file(fileName, TFileStream::fmCreate);
+    file.write(bytes.constData(), int(bytes.size()));
+    file.commit();
 }
 } // namespace
 

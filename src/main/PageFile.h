@@ -21,9 +21,6 @@ TStringList readPageLines(const QByteArray& bytes);
 // Each line in UTF-8, then CR LF.
 QByteArray pageFileBytes(const TStringList& lines);
 
-bool isValidUtf8(const QByteArray& bytes);
-QString decodeWindows1252(const QByteArray& bytes);
-
 // Replaces lines by the file's lines. Throws EFOpenError when the file
 // can't be opened and the reading errors of readPageLines.
 void loadPageFile(TStringList& lines, const QString& fileName);

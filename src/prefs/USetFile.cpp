@@ -1,6 +1,6 @@
 #include "prefs/USetFile.h"
 
-#include "main/PageFile.h"
+#include "platform/TextLines.h"
 #include "platform/ClassRegistry.h"
 #include "platform/TStream.h"
 #include "prefs/StrBlock.h"
