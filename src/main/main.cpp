@@ -2,6 +2,8 @@
 #include "platform/Hints.h"
 #include "platform/SessionEnd.h"
 #include "platform/TApplication.h"
+#include "prefs/StrBlock.h"
+#include "prefs/USetFile.h"
 
 #include <QApplication>
 
@@ -26,7 +28,10 @@ public:
 int main(int argc, char** argv)
 {
     PinNoteApplication app(argc, argv);
+    // The modules prepare themselves before the main window exists.
     installHintHandler();
+    initStringBlockModule();
+    initSetFileModule();
 
     Application()->setHintPause(1500);
     Application()->setTitle(QStringLiteral("PinNote"));
