@@ -1,12 +1,16 @@
 #include "main/FPinNote.h"
 
 #include "controls/AnaClock.h"
+#include "main/FConfDlg.h"
+#include "main/FSpdBar.h"
+#include "main/Pictures.h"
 #include "platform/Hints.h"
 #include "platform/LocalTime.h"
 #include "platform/TApplication.h"
 #include "platform/TBitBtn.h"
 #include "platform/TMemo.h"
 #include "platform/TPanel.h"
+#include "platform/TSpeedButton.h"
 #include "platform/TSpinButton.h"
 #include "platform/TTabSet.h"
 #include "prefs/USetFile.h"
@@ -24,28 +28,6 @@ namespace {
 constexpr int ClientWidth = 201;
 constexpr int ClientHeight = 67;
 constexpr int StarPage = 7; // the " ***" tab
-
-// The clear button's picture: a diamond of four small squares, yellow above
-// and below, green left and right; all teal when disabled.
-QImage clearButtonGlyph()
-{
-    QImage image(20, 16, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    auto square = [&](int x, int y, TColor fill) {
-        p.fillRect(QRect(x, y, 4, 4), Qt::black);
-        p.fillRect(QRect(x + 1, y + 1, 2, 2), toQColor(fill));
-    };
-    for (int half = 0; half < 2; ++half) {
-        const int x0 = half * 10;
-        const bool enabled = half == 0;
-        square(x0 + 3, 2, enabled ? clYellow : clTeal);
-        square(x0 + 0, 6, enabled ? clLime : clTeal);
-        square(x0 + 6, 6, enabled ? clLime : clTeal);
-        square(x0 + 3, 10, enabled ? clYellow : clTeal);
-    }
-    return image;
-}
 
 QPushButton* pushButton(QWidget* parent, const QString& caption, QRect geometry)
 {
@@ -194,6 +176,9 @@ void TPinNoteForm::createControls()
     connect(Memo, &TMemo::OnChange, this, guarded(&TPinNoteForm::MemoChange));
     connect(TabSet, &TTabSet::OnClick, this, guarded(&TPinNoteForm::TabSetClick));
     connect(TabSet, &TTabSet::OnMouseMove, this, guarded(&TPinNoteForm::TabSetMouseMove));
+    connect(ClearButton, &QPushButton::clicked, this, guarded(&TPinNoteForm::ClearButtonClick));
+    // Queued: a modal loop inside the press would leave that press unfinished.
+    connect(Memo, &TMemo::OnMouseDown, this, guarded(&TPinNoteForm::MemoMouseDown), Qt::QueuedConnection);
     connect(SpinBtn, &TSpinButton::OnUpClick, this, guarded(&TPinNoteForm::SpinBtnUpClick));
     connect(SpinBtn, &TSpinButton::OnDownClick, this, guarded(&TPinNoteForm::SpinBtnDownClick));
     connect(Timer1, &QTimer::timeout, this, guarded(&TPinNoteForm::Timer1Timer));
@@ -365,8 +350,16 @@ void TPinNoteForm::TabSetClick()
     const int t = TabSet->TabIndex();
     if (t == CurrentPage)
         return;
-    if (Modified)
-        SaveCurrentPage();
+    if (Modified) {
+        try {
+            SaveCurrentPage();
+        } catch (...) {
+            // Nothing is lost: the strip goes back to the page the editor
+            // still holds, which stays modified.
+            TabSet->setTabIndex(CurrentPage);
+            throw;
+        }
+    }
     if (t == StarPage) {
         OptionsButton->setEnabled(true);
         InfoButton->setEnabled(true);
@@ -401,6 +394,64 @@ void TPinNoteForm::TabSetMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifie
     if (k >= 0)
         TabSet->setTabIndex(k);
     TabSetClick();
+}
+
+void TPinNoteForm::ClearButtonClick()
+{
+    if (Memo->lineCount() == 0) {
+        Memo->setFocus();
+        return;
+    }
+    bool clear = true;
+    if (Settings->ConfirmClear) {
+        auto dialog = std::make_unique<TConfirmDlg>(this);
+        clear = dialog->ShowModal() == mrYes;
+    }
+    if (clear) {
+        Pages[std::size_t(TabSet->TabIndex())]->clear();
+        Memo->clearText();
+        Modified = true;
+        SpinBtn->hide();
+    }
+    Memo->setFocus();
+    ApplyStayOnTop();
+}
+
+void TPinNoteForm::MemoMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int, int)
+{
+    if (button != Qt::RightButton)
+        return;
+    auto bar = std::make_unique<TSpeedBar>(this);
+    const QPoint frame = frameGeometry().topLeft();
+    bar->move(frame + QPoint(3, 3));
+    if (!Settings->ShowHints)
+        for (QWidget* b : bar->Panel1->findChildren<TSpeedButton*>())
+            setShowHint(b, false);
+    if (Memo->selEnd() == Memo->selStart()) {
+        bar->CutBtn->setEnabled(false);
+        bar->CopyBtn->setEnabled(false);
+    }
+    bar->ShowModal();
+    ClipboardAction = std::int16_t(bar->Tag);
+    bar.reset();
+    switch (ClipboardAction) {
+    case 1:
+        Memo->cutToClipboard();
+        break;
+    case 2:
+        Memo->copyToClipboard();
+        break;
+    case 3:
+        Memo->pasteFromClipboard();
+        break;
+    case 4:
+        Memo->selectAllText();
+        break;
+    default:
+        break;
+    }
+    ApplyStayOnTop();
+    Memo->viewport()->update();
 }
 
 // A font taller than the editor (q = 0) would make each button scroll one

@@ -51,6 +51,8 @@ public:
     void MemoChange();
     void TabSetClick();
     void TabSetMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int x, int y);
+    void ClearButtonClick();
+    void MemoMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void SpinBtnUpClick();
     void SpinBtnDownClick();
     void Timer1Timer();

@@ -141,6 +141,19 @@ int TMemo::selStart() const { return textCursor().selectionStart(); }
 
 int TMemo::selEnd() const { return textCursor().selectionEnd(); }
 
+void TMemo::cutToClipboard() { cut(); }
+
+void TMemo::copyToClipboard() { copy(); }
+
+void TMemo::pasteFromClipboard() { paste(); }
+
+void TMemo::selectAllText()
+{
+    const int top = verticalScrollBar()->value();
+    selectAll();
+    verticalScrollBar()->setValue(top);
+}
+
 void TMemo::mousePressEvent(QMouseEvent* event)
 {
     QPlainTextEdit::mousePressEvent(event);

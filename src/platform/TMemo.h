@@ -37,6 +37,12 @@ public:
 
     int selStart() const;
     int selEnd() const;
+    // Through the desktop's clipboard.
+    void cutToClipboard();
+    void copyToClipboard();
+    void pasteFromClipboard();
+    // Selects the whole text without scrolling the caret into view.
+    void selectAllText();
 
 Q_SIGNALS:
     // After every change of the text, also one made by the program.

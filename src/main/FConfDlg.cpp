@@ -1,0 +1,55 @@
+#include "main/FConfDlg.h"
+
+#include "main/Pictures.h"
+#include "platform/TBitBtn.h"
+
+#include <QLabel>
+#include <QPixmap>
+
+TConfirmDlg::TConfirmDlg(QWidget* owner) : TForm(owner)
+{
+    setObjectName(QStringLiteral("ConfirmDlg"));
+    setWindowTitle(QStringLiteral("Confirm"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
+    setStayOnTop(true);
+    setClientSize(285, 114);
+    setColor(clBtnFace);
+    TFont font;
+    font.setName(QStringLiteral("Arial"));
+    font.setHeight(-11);
+    font.setColor(clBlack);
+    setFormFont(font);
+
+    Label1 = new QLabel(QStringLiteral("Clear current Memo. Are you sure?"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(51, 24, 214, 31);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(3, 24, 34, 34);
+    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Image1->setPixmap(QPixmap::fromImage(questionIcon()));
+
+    YesBtn = new TBitBtn(this);
+    YesBtn->setObjectName(QStringLiteral("YesBtn"));
+    YesBtn->setText(QStringLiteral("&Yes"));
+    YesBtn->setGeometry(48, 77, 77, 27);
+    YesBtn->setGlyph(yesGlyph(), 2);
+    YesBtn->setMargin(2);
+    setButtonModalResult(YesBtn, mrYes);
+    setDefaultButton(YesBtn);
+
+    NoBtn = new TBitBtn(this);
+    NoBtn->setObjectName(QStringLiteral("NoBtn"));
+    NoBtn->setText(QStringLiteral("&No"));
+    NoBtn->setGeometry(144, 77, 77, 27);
+    NoBtn->setGlyph(noGlyph(), 2);
+    NoBtn->setMargin(2);
+    setButtonModalResult(NoBtn, mrNo);
+    setCancelButton(NoBtn);
+
+    centerOnScreen();
+    YesBtn->setFocus();
+}

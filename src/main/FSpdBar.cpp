@@ -1,0 +1,77 @@
+#include "main/FSpdBar.h"
+
+#include "main/FPinNote.h"
+#include "main/Pictures.h"
+#include "platform/Hints.h"
+#include "platform/Stacking.h"
+#include "platform/TApplication.h"
+#include "platform/TPanel.h"
+#include "platform/TSpeedButton.h"
+
+std::int16_t ClipboardAction = 0;
+
+TSpeedBar::TSpeedBar(QWidget* owner) : TForm(owner)
+{
+    setObjectName(QStringLiteral("SpeedBar"));
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setStayOnTop(true);
+    setClientSize(131, 28);
+
+    Panel1 = new TPanel(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(0, 0, 132, 28);
+    Panel1->setBevelOuter(bvRaised);
+
+    struct Button {
+        TSpeedButton*& field;
+        const char* name;
+        int left;
+        const char* hint;
+        QImage glyph;
+        void (TSpeedBar::*click)();
+    };
+    const Button buttons[] = {
+        {CutBtn, "CutBtn", 1, "Cut selected text", cutGlyph(), &TSpeedBar::CutBtnClick},
+        {CopyBtn, "CopyBtn", 27, "Copy selected text", copyGlyph(), &TSpeedBar::CopyBtnClick},
+        {PasteBtn, "PasteBtn", 53, "Paste from Clipboard", pasteGlyph(), &TSpeedBar::PasteBtnClick},
+        {SelectAllBtn, "SelectAllBtn", 79, "Select all text", selectAllGlyph(), &TSpeedBar::SelectAllBtnClick},
+        {CancelBtn, "CancelBtn", 105, "Return to Memo", cancelGlyph(), &TSpeedBar::CancelBtnClick},
+    };
+    for (const Button& b : buttons) {
+        b.field = new TSpeedButton(Panel1);
+        b.field->setObjectName(QString::fromLatin1(b.name));
+        b.field->setGeometry(b.left, 1, 25, 25);
+        b.field->setGlyph(b.glyph, 2);
+        setHint(b.field, QString::fromLatin1(b.hint));
+        setShowHint(b.field, true);
+        const auto click = b.click;
+        connect(b.field, &TSpeedButton::clicked, this, [this, click] { TApplication::guard([&] { (this->*click)(); }); });
+    }
+}
+
+void TSpeedBar::choose(int code)
+{
+    Tag = code;
+    close();
+}
+
+void TSpeedBar::CutBtnClick() { choose(1); }
+void TSpeedBar::CopyBtnClick() { choose(2); }
+void TSpeedBar::PasteBtnClick() { choose(3); }
+void TSpeedBar::SelectAllBtnClick() { choose(4); }
+void TSpeedBar::CancelBtnClick() { choose(0); }
+
+void TSpeedBar::FormActivate()
+{
+    if (PinNoteForm)
+        PinNoteForm->MakeTopmost();
+    // Then the bar itself, above the main window.
+    setStayOnTop(true);
+    raise();
+}
+
+void TSpeedBar::FormClose()
+{
+    if (PinNoteForm)
+        PinNoteForm->ApplyStayOnTop();
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QImage>
+
+// The program's own button pictures, drawn by code so that nothing is
+// loaded at start. A glyph holds the enabled image and, beside it, the
+// disabled one.
+QImage clearButtonGlyph();      // 20 x 16: two 10 x 16 images
+QImage questionIcon();          // 32 x 32
+QImage yesGlyph();              // 36 x 18
+QImage noGlyph();               // 36 x 18
+QImage cutGlyph();              // 32 x 16
+QImage copyGlyph();             // 32 x 16
+QImage pasteGlyph();            // 32 x 16
+QImage selectAllGlyph();        // 32 x 16
+QImage cancelGlyph();           // 32 x 16
+
+// The disabled look of an image: its shape in grey over a white copy
+// shifted one pixel down and right.
+QImage disabledImage(const QImage& image);

@@ -1,0 +1,51 @@
+#include "platform/TSpeedButton.h"
+
+#include "platform/TColor.h"
+#include "platform/TPanel.h"
+
+#include <QPainter>
+
+TSpeedButton::TSpeedButton(QWidget* parent) : QAbstractButton(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_Hover);
+}
+
+void TSpeedButton::setGlyph(const QImage& glyph, int numGlyphs)
+{
+    const int w = glyph.width() / qMax(1, numGlyphs);
+    m_enabled = glyph.copy(0, 0, w, glyph.height());
+    m_disabled = numGlyphs > 1 ? glyph.copy(w, 0, w, glyph.height()) : QImage();
+    update();
+}
+
+QImage TSpeedButton::glyph(bool enabled) const
+{
+    return enabled || m_disabled.isNull() ? m_enabled : m_disabled;
+}
+
+void TSpeedButton::enterEvent(QEnterEvent* event)
+{
+    m_hover = true;
+    update();
+    QAbstractButton::enterEvent(event);
+}
+
+void TSpeedButton::leaveEvent(QEvent* event)
+{
+    m_hover = false;
+    update();
+    QAbstractButton::leaveEvent(event);
+}
+
+void TSpeedButton::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    QRect r = rect();
+    const bool down = isDown();
+    if (isEnabled() && (down || m_hover))
+        frame3D(p, r, down ? clBtnShadow : clBtnHighlight, down ? clBtnHighlight : clBtnShadow, 1);
+    const QImage image = glyph(isEnabled());
+    const int shift = down ? 1 : 0;
+    p.drawImage((width() - image.width()) / 2 + shift, (height() - image.height()) / 2 + shift, image);
+}
