@@ -190,7 +190,6 @@ void TCanvas::Polygon(std::span<const QPoint> points)
         const QPoint& to = points[(i + 1) % points.size()];
         paint(m_surface, linePoints(points[i], to), colorToRgb(Pen.Color), Pen.Mode);
     }
-    PenPos = points.front();
 }
 
 void TCanvas::LineTo(int x, int y)

@@ -83,6 +83,7 @@ public:
     // out, so two arcs with swapped points draw the whole outline once.
     void Arc(int left, int top, int right, int bottom, int x1, int y1, int x2, int y2);
     // Filled with alternate filling and outlined; the outline closes itself.
+    // PenPos stays where it was.
     void Polygon(std::span<const QPoint> points);
     void MoveTo(int x, int y) { PenPos = QPoint(x, y); }
     void LineTo(int x, int y);
