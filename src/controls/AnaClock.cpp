@@ -1,3 +1,237 @@
 #include "controls/AnaClock.h"
 
-TAnalogClock::TAnalogClock(QWidget* owner) : QWidget(owner) { resize(60, 60); }
+#include "platform/BufferedPaint.h"
+#include "platform/LocalTime.h"
+
+#include <QEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QTimer>
+#include <algorithm>
+
+TAnalogClock::TAnalogClock(QWidget* owner) : QWidget(owner)
+{
+    resize(60, 60);
+    // The clock paints every pixel itself: no background behind it, and no
+    // erase before a paint, so the face never flashes.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    m_clockTimer = new QTimer(this);
+    connect(m_clockTimer, &QTimer::timeout, this, &TAnalogClock::TimerTick);
+    m_clockTimer->setInterval(100);
+    m_interval = 100;
+    updateTimer();
+    m_lastSecond = -1;
+}
+
+TAnalogClock::~TAnalogClock() { delete m_clockTimer; }
+
+void TAnalogClock::setBackColor(TColor c)
+{
+    if (c != m_backColor) {
+        m_backColor = c;
+        invalidate();
+    }
+}
+
+void TAnalogClock::setFaceColor(TColor c)
+{
+    if (c != m_faceColor) {
+        m_faceColor = c;
+        invalidate();
+    }
+}
+
+void TAnalogClock::setHandsColor(TColor c)
+{
+    if (c != m_handsColor) {
+        m_handsColor = c;
+        invalidate();
+    }
+}
+
+void TAnalogClock::setOutlineColor(TColor c)
+{
+    if (c != m_outlineColor) {
+        m_outlineColor = c;
+        invalidate();
+    }
+}
+
+void TAnalogClock::setTickColor(TColor c)
+{
+    if (c != m_tickColor) {
+        m_tickColor = c;
+        invalidate();
+    }
+}
+
+void TAnalogClock::setSecHandColor(TColor c)
+{
+    if (c != m_secHandColor) {
+        m_secHandColor = c;
+        invalidate();
+    }
+}
+
+void TAnalogClock::setShape(TAnalogClockShape shape)
+{
+    if (shape != m_shape) {
+        m_shape = shape;
+        invalidate();
+    }
+}
+
+void TAnalogClock::setShowSeconds(bool on)
+{
+    if (on != m_showSeconds) {
+        m_showSeconds = on;
+        invalidate();
+    }
+}
+
+void TAnalogClock::setInterval(int ms)
+{
+    if (ms == m_interval)
+        return;
+    m_interval = ms;
+    m_clockTimer->setInterval(std::max(ms, 0)); // restarts a running timer
+    updateTimer();
+}
+
+void TAnalogClock::updateTimer()
+{
+    // The control's own Enabled: a disabled parent doesn't stop the clock.
+    const bool run = !testAttribute(Qt::WA_ForceDisabled) && m_interval > 0;
+    if (run && !m_clockTimer->isActive())
+        m_clockTimer->start();
+    else if (!run)
+        m_clockTimer->stop();
+}
+
+void TAnalogClock::changeEvent(QEvent* event)
+{
+    // Only the timer follows Enabled; QWidget would repaint the face.
+    if (event->type() == QEvent::EnabledChange) {
+        updateTimer();
+        return;
+    }
+    QWidget::changeEvent(event);
+}
+
+void TAnalogClock::invalidate()
+{
+    m_repaintRequested = true;
+    update();
+}
+
+ClockColors TAnalogClock::colors() const
+{
+    return {m_backColor, m_faceColor, m_handsColor, m_outlineColor, m_tickColor};
+}
+
+void TAnalogClock::DrawClock(TCanvas& canvas, int hour, int minute)
+{
+    DrawFace(canvas);
+    DrawHands(canvas, hour, minute);
+}
+
+void TAnalogClock::DrawFace(TCanvas& canvas)
+{
+    const ClockFaceGeometry g = faceGeometry(width(), height());
+    m_centerX = std::int16_t(g.centerX);
+    m_centerY = std::int16_t(g.centerY);
+    m_radius = std::int16_t(g.radius);
+    drawClockFace(canvas, g, width(), height(), m_shape, colors());
+}
+
+void TAnalogClock::DrawHands(TCanvas& canvas, int hour, int minute)
+{
+    ClockFaceGeometry g;
+    g.centerX = m_centerX;
+    g.centerY = m_centerY;
+    g.radius = m_radius;
+    drawClockHands(canvas, g, hour, minute, m_handsColor);
+}
+
+void TAnalogClock::DrawSecondHand(int second)
+{
+    if (!m_showSeconds)
+        return;
+    const int length = minuteHandLength(m_radius);
+    m_canvas.Pen.Mode = pmXor;
+    const QRgb pen = colorToRgb(m_secHandColor) ^ colorToRgb(m_faceColor);
+    m_canvas.Pen.Color = rgbToColor(qRed(pen), qGreen(pen), qBlue(pen));
+    if (m_lastSecond != -1)
+        DrawSecondLine(m_lastSecond, length);
+    m_lastSecond = std::int16_t(second);
+    DrawSecondLine(second, length);
+}
+
+void TAnalogClock::DrawSecondLine(int second, int length)
+{
+    const QPoint center(m_centerX, m_centerY);
+    const QPoint end = positionPoint(center, minutePosition(second), length);
+    m_canvas.MoveTo(center.x(), center.y());
+    m_canvas.LineTo(end.x(), end.y());
+    if (!m_painting) {
+        // Between paints: show just this line's pixels of the surface.
+        const QRect changed = QRect(center, end).normalized();
+        m_copyOnly += changed;
+        update(changed);
+    }
+}
+
+void TAnalogClock::TimerTick()
+{
+    const QTime now = currentLocalTime();
+    const int second = now.second();
+    // Also repaint when the hands show another minute than the clock's:
+    // a timer slower than a second may never tick within second 0.
+    const bool handsBehind = m_shownMinute != -1
+                             && (now.hour() != m_shownHour || now.minute() != m_shownMinute);
+    if (second != m_lastSecond || handsBehind) {
+        if (second == 0 || handsBehind)
+            invalidate();
+        else
+            DrawSecondHand(second);
+    }
+    Q_EMIT OnTimer(this);
+}
+
+void TAnalogClock::Paint()
+{
+    const QTime now = currentLocalTime();
+    paintBuffered(m_canvas, width(), height(),
+                  [&](TCanvas& canvas) { DrawClock(canvas, now.hour(), now.minute()); });
+    m_shownHour = now.hour();
+    m_shownMinute = now.minute();
+    m_lastSecond = -1;
+    DrawSecondHand(now.second());
+}
+
+void TAnalogClock::paintEvent(QPaintEvent* event)
+{
+    const QRegion asked = event->region();
+    const bool resized = m_surface.size() != size();
+    if (resized)
+        m_surface = QImage(size(), QImage::Format_RGB32);
+    const bool onlyLines = !resized && !m_repaintRequested && m_shownMinute != -1
+                           && asked.subtracted(m_copyOnly).isEmpty();
+    if (onlyLines) {
+        m_copyOnly -= asked;
+    } else {
+        // Every other paint redraws the complete face, also where Qt
+        // asked for a part of it only.
+        struct Painting {
+            bool& flag;
+            explicit Painting(bool& f) : flag(f) { flag = true; }
+            ~Painting() { flag = false; }
+        } painting(m_painting);
+        Paint();
+        m_repaintRequested = false;
+        m_copyOnly = QRegion(rect()).subtracted(asked);
+        if (!m_copyOnly.isEmpty())
+            update(m_copyOnly);
+    }
+    QPainter(this).drawImage(0, 0, m_surface);
+}

@@ -1,0 +1,18 @@
+#include "platform/BufferedPaint.h"
+
+#include "platform/Errors.h"
+#include "platform/TBitmap.h"
+
+void paintBuffered(TCanvas& target, int width, int height,
+                   const std::function<void(TCanvas&)>& draw)
+{
+    try {
+        TBitmap bitmap;
+        bitmap.setHeight(height);
+        bitmap.setWidth(width);
+        draw(bitmap.Canvas());
+        target.Draw(0, 0, bitmap);
+    } catch (const EOutOfResources&) {
+        draw(target);
+    }
+}

@@ -1,0 +1,36 @@
+#include "platform/Region.h"
+
+#include "platform/Raster.h"
+
+#include <QPolygon>
+#include <algorithm>
+
+QRegion CreateRectRgn(int left, int top, int right, int bottom)
+{
+    const TRect r{std::min(left, right), std::min(top, bottom), std::max(left, right),
+                  std::max(top, bottom)};
+    return QRegion(r.toQRect());
+}
+
+QRegion CreateRoundRectRgn(int left, int top, int right, int bottom, int width, int height)
+{
+    const TRect r{std::min(left, right), std::min(top, bottom), std::max(left, right),
+                  std::max(top, bottom)};
+    if (r.isEmpty())
+        return {};
+    const int w = std::clamp(width, 1, r.width());
+    const int h = std::clamp(height, 1, r.height());
+    // The four corner ellipses, joined by the cross between their centres.
+    QRegion region = toRegion(ellipseSpans({r.Left, r.Top, r.Left + w, r.Top + h}));
+    region += toRegion(ellipseSpans({r.Right - w, r.Top, r.Right, r.Top + h}));
+    region += toRegion(ellipseSpans({r.Left, r.Bottom - h, r.Left + w, r.Bottom}));
+    region += toRegion(ellipseSpans({r.Right - w, r.Bottom - h, r.Right, r.Bottom}));
+    region += TRect{r.Left + w / 2, r.Top, r.Right - w / 2, r.Bottom}.toQRect();
+    region += TRect{r.Left, r.Top + h / 2, r.Right, r.Bottom - h / 2}.toQRect();
+    return region;
+}
+
+QRegion CreatePolygonRgn(std::span<const QPoint> points)
+{
+    return QRegion(QPolygon(QList<QPoint>(points.begin(), points.end())), Qt::OddEvenFill);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QPoint>
+#include <QRegion>
+#include <span>
+
+// Regions with the old platform's pixels: right and bottom edges outside.
+// They are values; nothing needs deleting.
+
+QRegion CreateRectRgn(int left, int top, int right, int bottom);
+
+// A rectangle whose corners are the quarters of a width x height ellipse
+// set into each corner, with the pixels Ellipse gives that ellipse (Qt's
+// own rounded corners differ at small sizes). A corner larger than the
+// rectangle is cut to its size.
+QRegion CreateRoundRectRgn(int left, int top, int right, int bottom, int width, int height);
+
+// Alternate (even-odd) filling: a pixel belongs when its centre lies
+// inside, pixels on the right and bottom edges don't.
+QRegion CreatePolygonRgn(std::span<const QPoint> points);

@@ -1,0 +1,37 @@
+#include "platform/TBitmap.h"
+
+#include "platform/Errors.h"
+
+#include <QPainter>
+
+namespace {
+bool resourcesExhausted = false;
+}
+
+void TBitmap::setResourcesExhausted(bool exhausted) { resourcesExhausted = exhausted; }
+
+void TBitmap::setSize(int width, int height)
+{
+    width = qMax(0, width);
+    height = qMax(0, height);
+    if (width == m_width && height == m_height)
+        return;
+    QImage image;
+    // A bitmap with a zero side holds no pixels and needs none.
+    if (width > 0 && height > 0) {
+        if (resourcesExhausted)
+            throw EOutOfResources();
+        image = QImage(width, height, QImage::Format_RGB32);
+        if (image.isNull())
+            throw EOutOfResources();
+        image.fill(Qt::white);
+        if (!m_image.isNull()) {
+            QPainter p(&image);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.drawImage(0, 0, m_image);
+        }
+    }
+    m_image = std::move(image);
+    m_width = width;
+    m_height = height;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/TCanvas.h"
+
+#include <QImage>
+
+// An off-screen bitmap with a canvas of its own. A new or resized bitmap is
+// white (what was there stays where it still fits). Sizing it raises
+// EOutOfResources when the graphics system can't provide the pixels.
+class TBitmap {
+public:
+    TBitmap() = default;
+    TBitmap(int width, int height) { setSize(width, height); }
+    TBitmap(const TBitmap&) = delete;
+    TBitmap& operator=(const TBitmap&) = delete;
+
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    void setWidth(int width) { setSize(width, m_height); }
+    void setHeight(int height) { setSize(m_width, height); }
+    void setSize(int width, int height);
+
+    TCanvas& Canvas() { return m_canvas; }
+    const TCanvas& Canvas() const { return m_canvas; }
+    const QImage& image() const { return m_image; }
+
+    // Tests make the graphics system run dry with this: while set, every
+    // bitmap that needs pixels fails to get them.
+    static void setResourcesExhausted(bool exhausted);
+
+private:
+    int m_width = 0;
+    int m_height = 0;
+    QImage m_image;
+    TCanvas m_canvas{&m_image};
+};
