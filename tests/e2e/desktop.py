@@ -3,6 +3,7 @@ program started in a directory of its own, driven with xdotool."""
 
 import os
 import shutil
+import struct
 import subprocess
 import tempfile
 import time
@@ -69,7 +70,7 @@ class Desktop:
 
     def find_window(self, name, pid=None):
         def found():
-            args = ["xdotool", "search", "--onlyvisible"]
+            args = ["xdotool", "search", "--onlyvisible", "--all"]
             if pid is not None:
                 args += ["--pid", str(pid)]
             args += ["--name", f"^{name}$"]
@@ -91,6 +92,41 @@ class Desktop:
     def clipboard(self):
         return self.run("xclip", "-o", "-selection", "clipboard", check=False)
 
+    def click(self, x, y, button=1):
+        self.run("xdotool", "mousemove", str(x), str(y), "click", str(button))
+
+    def client_origin(self, window):
+        """The absolute position of a window's client area (xdotool's own
+        geometry is off under a reparenting window manager)."""
+        out = self.run("xwininfo", "-id", window)
+        x = int(out.split("Absolute upper-left X:")[1].split()[0])
+        y = int(out.split("Absolute upper-left Y:")[1].split()[0])
+        return x, y
+
+    def frame_origin(self, window):
+        """The absolute position of the window manager's frame around it."""
+        x, y = self.client_origin(window)
+        extents = self.run("xprop", "-id", window, "_NET_FRAME_EXTENTS")
+        left, _right, top, _bottom = (int(v) for v in extents.split("=")[1].split(","))
+        return x - left, y - top
+
+    def window_state(self, window):
+        return self.run("xprop", "-id", window, "_NET_WM_STATE", check=False)
+
+    def pixel(self, x, y):
+        """The RGB of one screen pixel, from an XWD dump of the root window."""
+        data = subprocess.run(["xwd", "-root", "-silent"], env=self.env, capture_output=True,
+                              timeout=30, check=True).stdout
+        header_size = struct.unpack(">I", data[0:4])[0]
+        fields = struct.unpack(">25I", data[0:100])
+        byte_order, bits_per_pixel, bytes_per_line, ncolors = fields[7], fields[11], fields[12], fields[19]
+        stride = bits_per_pixel // 8
+        if stride not in (3, 4) or byte_order != 0:
+            raise RuntimeError("expected 24- or 32-bit pixels, least significant byte first")
+        offset = header_size + ncolors * 12 + y * bytes_per_line + x * stride
+        b, g, r = data[offset], data[offset + 1], data[offset + 2]
+        return (r, g, b)
+
 
 class NotesDir:
     def __init__(self):
@@ -105,3 +141,4 @@ class NotesDir:
 
     def cleanup(self):
         shutil.rmtree(self.path, ignore_errors=True)
+

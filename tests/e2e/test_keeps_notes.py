@@ -23,7 +23,7 @@ try:
         assert notes.read("MEMO1.TXT") == b"", "saved before a save point"
 
         other = d.start(["xmessage", "-geometry", "+0+0", "another program"], notes.path)
-        other_win = d.find_window("xmessage", other.pid)
+        other_win = d.find_window("xmessage")
         d.activate(other_win)
         d.wait(lambda: notes.read("MEMO1.TXT") == b"line one\r\nline two\r\n",
                "MEMO1.TXT with two CR LF lines")
