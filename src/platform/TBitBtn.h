@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/TGlyph.h"
+
 #include <QImage>
 #include <QPushButton>
 
@@ -22,7 +24,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QImage m_enabled;
-    QImage m_disabled;
+    TGlyph m_glyph;
     int m_margin = -1;
 };

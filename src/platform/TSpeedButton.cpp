@@ -13,16 +13,11 @@ TSpeedButton::TSpeedButton(QWidget* parent) : QAbstractButton(parent)
 
 void TSpeedButton::setGlyph(const QImage& glyph, int numGlyphs)
 {
-    const int w = glyph.width() / qMax(1, numGlyphs);
-    m_enabled = glyph.copy(0, 0, w, glyph.height());
-    m_disabled = numGlyphs > 1 ? glyph.copy(w, 0, w, glyph.height()) : QImage();
+    m_glyph.set(glyph, numGlyphs);
     update();
 }
 
-QImage TSpeedButton::glyph(bool enabled) const
-{
-    return enabled || m_disabled.isNull() ? m_enabled : m_disabled;
-}
+QImage TSpeedButton::glyph(bool enabled) const { return m_glyph.image(enabled); }
 
 void TSpeedButton::enterEvent(QEnterEvent* event)
 {

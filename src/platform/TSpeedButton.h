@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QAbstractButton>
+#include "platform/TGlyph.h"
+
 #include <QImage>
 
 // The old library's flat picture button: no border until the pointer is
@@ -19,7 +21,6 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    QImage m_enabled;
-    QImage m_disabled;
+    TGlyph m_glyph;
     bool m_hover = false;
 };

@@ -1,3 +1,4 @@
+#include "FileSizeLimit.h"
 #include "main/PageFile.h"
 #include "platform/Errors.h"
 
@@ -5,10 +6,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <csignal>
-#include <sys/resource.h>
-#include <unistd.h>
 
 class tst_PageFile : public QObject {
     Q_OBJECT
@@ -168,22 +165,16 @@ void tst_PageFile::failedSaveKeepsOldFile()
     const QString name = dir.filePath("MEMO1.TXT");
     savePageFile({"keep me"}, name);
 
-    // A file size limit makes the write itself fail, also for root.
-    ::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    ::getrlimit(RLIMIT_FSIZE, &old);
-    rlimit small = old;
-    small.rlim_cur = 4;
-    ::setrlimit(RLIMIT_FSIZE, &small);
-    bool threw = false;
-    try {
-        savePageFile({"a longer new text"}, name);
-    } catch (const EWriteError& e) {
-        threw = true;
-        QCOMPARE(e.message(), QStringLiteral("Stream write error"));
+    QString message;
+    {
+        FileSizeLimit small{4};
+        try {
+            savePageFile({"a longer new text"}, name);
+        } catch (const EWriteError& e) {
+            message = e.message();
+        }
     }
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    QVERIFY(threw);
+    QCOMPARE(message, QStringLiteral("Stream write error"));
 
     TStringList back;
     loadPageFile(back, name);

@@ -1,3 +1,4 @@
+#include "FileSizeLimit.h"
 #include "ModalHelper.h"
 #include "PinNoteFixture.h"
 
@@ -20,8 +21,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <csignal>
-#include <sys/resource.h>
 
 class tst_PageTools : public QObject {
     Q_OBJECT
@@ -137,14 +136,10 @@ void tst_PageTools::failedSaveUndoesTheSwitch()
     fx.write("MEMO2.TXT", "other\r\n");
     auto f = fx.form();
     QTest::keyClicks(f->Memo, "changed ");
-    ::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    ::getrlimit(RLIMIT_FSIZE, &old);
-    rlimit small = old;
-    small.rlim_cur = 4;
-    ::setrlimit(RLIMIT_FSIZE, &small);
-    f->TabSet->setTabIndex(1);
-    ::setrlimit(RLIMIT_FSIZE, &old);
+    {
+        FileSizeLimit small{4};
+        f->TabSet->setTabIndex(1);
+    }
 
     QCOMPARE(fx.errors, QStringList{"PinNote: Stream write error"});
     QCOMPARE(f->TabSet->TabIndex(), 0);

@@ -1,3 +1,4 @@
+#include "FileSizeLimit.h"
 #include "PinNoteFixture.h"
 
 #include "controls/AnaClock.h"
@@ -18,8 +19,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <csignal>
-#include <sys/resource.h>
 
 class tst_PinNoteForm : public QObject {
     Q_OBJECT
@@ -264,15 +263,10 @@ void tst_PinNoteForm::failedSaveKeepsOldFileAndModified()
     auto f = fx.form();
     QTest::keyClicks(f->Memo, "a much longer text ");
 
-    // A file size limit makes the write fail, also for root.
-    ::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    ::getrlimit(RLIMIT_FSIZE, &old);
-    rlimit small = old;
-    small.rlim_cur = 8;
-    ::setrlimit(RLIMIT_FSIZE, &small);
-    TApplication::guard([&] { f->FormDeactivate(); });
-    ::setrlimit(RLIMIT_FSIZE, &old);
+    {
+        FileSizeLimit small{8};
+        TApplication::guard([&] { f->FormDeactivate(); });
+    }
 
     QCOMPARE(fx.errors, QStringList{"PinNote: Stream write error"});
     QVERIFY(f->isModified());

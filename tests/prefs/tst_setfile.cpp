@@ -1,3 +1,4 @@
+#include "FileSizeLimit.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Errors.h"
 #include "platform/TStream.h"
@@ -9,8 +10,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
-#include <sys/resource.h>
 
 class tst_SetFile : public QObject {
     Q_OBJECT
@@ -401,22 +400,17 @@ void tst_SetFile::failedWriteKeepsOldFile()
     TSettings old;
     old.SaveToFile();
 
-    // A file size limit makes the write itself fail, also for root.
-    ::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    ::getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit small = saved;
-    small.rlim_cur = rlim_t(limit);
-    ::setrlimit(RLIMIT_FSIZE, &small);
     QString message;
-    try {
-        TSettings changed;
-        fillRecord(changed, 1, QStringLiteral("Arial"));
-        changed.SaveToFile();
-    } catch (const EWriteError& e) {
-        message = e.message();
+    {
+        FileSizeLimit small{rlim_t(limit)};
+        try {
+            TSettings changed;
+            fillRecord(changed, 1, QStringLiteral("Arial"));
+            changed.SaveToFile();
+        } catch (const EWriteError& e) {
+            message = e.message();
+        }
     }
-    ::setrlimit(RLIMIT_FSIZE, &saved);
     QCOMPARE(message, QStringLiteral("Stream write error"));
     QCOMPARE(fileBytes(dir.filePath("PINNOTE.SET")), defaultBytes);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"PINNOTE.SET"});
