@@ -37,12 +37,16 @@ void TPanel::setCaption(const QString& caption)
 
 void TPanel::setBevelOuter(TPanelBevel bevel)
 {
+    if (m_outer == bevel)
+        return;
     m_outer = bevel;
     update();
 }
 
 void TPanel::setBevelInner(TPanelBevel bevel)
 {
+    if (m_inner == bevel)
+        return;
     m_inner = bevel;
     update();
 }

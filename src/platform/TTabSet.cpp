@@ -33,24 +33,32 @@ void TTabSet::setTabIndex(int index)
 
 void TTabSet::setBackgroundColor(TColor c)
 {
+    if (m_background == c)
+        return;
     m_background = c;
     update();
 }
 
 void TTabSet::setSelectedColor(TColor c)
 {
+    if (m_selected == c)
+        return;
     m_selected = c;
     update();
 }
 
 void TTabSet::setUnselectedColor(TColor c)
 {
+    if (m_unselected == c)
+        return;
     m_unselected = c;
     update();
 }
 
 void TTabSet::setDitherBackground(bool on)
 {
+    if (m_dither == on)
+        return;
     m_dither = on;
     update();
 }
