@@ -1,6 +1,7 @@
 #include "platform/TApplication.h"
 
 #include "platform/Errors.h"
+#include "platform/TColor.h"
 #include "platform/TForm.h"
 
 #include <QApplication>
@@ -68,6 +69,8 @@ TApplication::TApplication() : QObject(qApp)
         m_appActive = active;
     });
     hintStyle()->pause = m_hintPause;
+    // System colours whose role the desktop's palette also has follow it.
+    takeSysColorsFromPalette(QGuiApplication::palette());
 }
 
 void TApplication::setTitle(const QString& title)

@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QPalette>
 #include <QTest>
 
 class tst_CorePlatform : public QObject {
@@ -15,6 +16,7 @@ private Q_SLOTS:
     void mulDiv();
     void colours_data();
     void colours();
+    void systemColoursFollowThePalette();
     void fontHeightAndSize_data();
     void fontHeightAndSize();
     void fontDrawsAtItsPixelHeight();
@@ -68,6 +70,21 @@ void tst_CorePlatform::colours()
     QFETCH(TColor, color);
     resetSysColors();
     QTEST(colorToRgb(color), "rgb");
+}
+
+void tst_CorePlatform::systemColoursFollowThePalette()
+{
+    QPalette p;
+    p.setColor(QPalette::Base, QColor(1, 2, 3));
+    p.setColor(QPalette::Button, QColor(4, 5, 6));
+    takeSysColorsFromPalette(p);
+    QCOMPARE(colorToRgb(clWindow), qRgb(1, 2, 3));
+    QCOMPARE(colorToRgb(clBtnFace), qRgb(4, 5, 6));
+    // Roles the palette lacks keep the classic desktop's colours.
+    QCOMPARE(colorToRgb(clActiveCaption), qRgb(0, 0, 128));
+    QCOMPARE(colorToRgb(clInactiveBorder), qRgb(192, 192, 192));
+    resetSysColors();
+    QCOMPARE(colorToRgb(clWindow), qRgb(255, 255, 255));
 }
 
 void tst_CorePlatform::fontHeightAndSize_data()
