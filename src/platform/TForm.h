@@ -41,7 +41,6 @@ public:
     // A result other than mrNone ends a modal showing.
     void setModalResult(int result);
     int ShowModal();
-    bool isShownModal() const { return m_loop != nullptr; }
 
     // Enter presses the default button, Esc the cancel button.
     void setDefaultButton(QAbstractButton* button) { m_default = button; }
