@@ -303,15 +303,19 @@ void TPinNoteForm::MemoChange()
     const int t = TabSet->TabIndex();
     if (!hasPages() || t < 0 || t >= PageCount)
         return;
-    if (!LinesEqual(Memo->lines(), *Pages[std::size_t(t)]))
+    // One layout walk per keystroke serves both the comparison and the
+    // spin control.
+    const QStringList lines = Memo->lines();
+    if (!LinesEqual(lines, *Pages[std::size_t(t)]))
         Modified = true;
-    UpdateSpinBtn();
+    updateSpinBtn(int(lines.size()));
 }
 
-void TPinNoteForm::UpdateSpinBtn()
+void TPinNoteForm::UpdateSpinBtn() { updateSpinBtn(Memo->lineCount()); }
+
+void TPinNoteForm::updateSpinBtn(int lineCount)
 {
     const int fontHeight = Memo->memoFont().height();
-    const int lineCount = Memo->lineCount();
     SpinBtn->setVisible(std::abs(fontHeight * (lineCount + 1)) > Memo->height());
 }
 

@@ -80,6 +80,7 @@ protected:
 
 private:
     void createControls();
+    void updateSpinBtn(int lineCount);
 
     std::int16_t CurrentPage = 0;
     bool Modified = false;
