@@ -53,8 +53,3 @@ protected:
 private:
     bool m_raised = false;
 };
-
-// Frame3D: a frame of the given width inside rect, top-left in one colour
-// and bottom-right in the other; rect shrinks by the width.
-class QPainter;
-void frame3D(QPainter& painter, QRect& rect, TColor topLeft, TColor bottomRight, int width);

@@ -1,7 +1,7 @@
 #include "platform/TSpinButton.h"
 
 #include "platform/TColor.h"
-#include "platform/TPanel.h"
+#include "platform/Frame3D.h"
 
 #include <QMouseEvent>
 #include <QPainter>

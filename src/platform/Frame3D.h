@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/TColor.h"
+
+#include <QRect>
+
+class QPainter;
+
+// A frame of the given width just inside rect, its top and left edges in
+// one colour and its bottom and right edges in the other; rect shrinks by
+// the width.
+void frame3D(QPainter& painter, QRect& rect, TColor topLeft, TColor bottomRight, int width);
