@@ -1,7 +1,7 @@
 #include "controls/AnaClock.h"
 
-#include "platform/BufferedPaint.h"
-#include "platform/LocalTime.h"
+#include "platform/core/BufferedPaint.h"
+#include "platform/core/LocalTime.h"
 
 #include <QEvent>
 #include <QPaintEvent>

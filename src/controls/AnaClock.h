@@ -1,8 +1,8 @@
 #pragma once
 
-#include "controls/ClockFace.h"
-#include "platform/TCanvas.h"
-#include "platform/TColor.h"
+#include "controls/core/ClockFace.h"
+#include "platform/core/TCanvas.h"
+#include "platform/core/TColor.h"
 
 #include <QImage>
 #include <QRegion>

@@ -1,6 +1,6 @@
 #include "main/FConfDlg.h"
 
-#include "main/Pictures.h"
+#include "main/core/Pictures.h"
 #include "platform/TBitBtn.h"
 
 #include <QLabel>

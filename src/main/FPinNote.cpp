@@ -3,9 +3,9 @@
 #include "controls/AnaClock.h"
 #include "main/FConfDlg.h"
 #include "main/FSpdBar.h"
-#include "main/Pictures.h"
+#include "main/core/Pictures.h"
 #include "platform/Hints.h"
-#include "platform/LocalTime.h"
+#include "platform/core/LocalTime.h"
 #include "platform/TApplication.h"
 #include "platform/TBitBtn.h"
 #include "platform/TMemo.h"
@@ -13,7 +13,7 @@
 #include "platform/TSpeedButton.h"
 #include "platform/TSpinButton.h"
 #include "platform/TTabSet.h"
-#include "prefs/USetFile.h"
+#include "prefs/core/USetFile.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>

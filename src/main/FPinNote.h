@@ -1,6 +1,6 @@
 #pragma once
 
-#include "main/PageFile.h"
+#include "main/core/PageFile.h"
 #include "platform/TForm.h"
 
 #include <QStringList>

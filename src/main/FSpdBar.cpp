@@ -1,7 +1,7 @@
 #include "main/FSpdBar.h"
 
 #include "main/FPinNote.h"
-#include "main/Pictures.h"
+#include "main/core/Pictures.h"
 #include "platform/Hints.h"
 #include "platform/Stacking.h"
 #include "platform/TApplication.h"

@@ -2,8 +2,8 @@
 #include "platform/Hints.h"
 #include "platform/SessionEnd.h"
 #include "platform/TApplication.h"
-#include "prefs/StrBlock.h"
-#include "prefs/USetFile.h"
+#include "prefs/core/StrBlock.h"
+#include "prefs/core/USetFile.h"
 
 #include <QApplication>
 

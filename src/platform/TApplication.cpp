@@ -1,7 +1,7 @@
 #include "platform/TApplication.h"
 
-#include "platform/Errors.h"
-#include "platform/TColor.h"
+#include "platform/core/Errors.h"
+#include "platform/core/TColor.h"
 #include "platform/TForm.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "platform/TMemo.h"
 
-#include "platform/TextLines.h"
+#include "platform/core/TextLines.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/TColor.h"
-#include "platform/TFont.h"
+#include "platform/core/TColor.h"
+#include "platform/core/TFont.h"
 
 #include <QPlainTextEdit>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "platform/TSpeedButton.h"
 
-#include "platform/TColor.h"
+#include "platform/core/TColor.h"
 #include "platform/Frame3D.h"
 
 #include <QPainter>

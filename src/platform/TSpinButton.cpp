@@ -1,6 +1,6 @@
 #include "platform/TSpinButton.h"
 
-#include "platform/TColor.h"
+#include "platform/core/TColor.h"
 #include "platform/Frame3D.h"
 
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
 #include "controls/AnaClock.h"
-#include "platform/LocalTime.h"
-#include "platform/TBitmap.h"
+#include "platform/core/LocalTime.h"
+#include "platform/core/TBitmap.h"
 
 #include <QApplication>
 #include <QSignalSpy>

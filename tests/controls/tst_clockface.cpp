@@ -1,5 +1,5 @@
-#include "controls/ClockFace.h"
-#include "platform/TBitmap.h"
+#include "controls/core/ClockFace.h"
+#include "platform/core/TBitmap.h"
 
 #include <QGuiApplication>
 #include <QTest>

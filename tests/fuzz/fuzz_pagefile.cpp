@@ -1,7 +1,7 @@
 // Reads arbitrary bytes as a page file. Lines that were read have to write
 // a file that reads back to the same lines.
-#include "main/PageFile.h"
-#include "platform/Errors.h"
+#include "main/core/PageFile.h"
+#include "platform/core/Errors.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,9 +1,9 @@
 // Reads arbitrary bytes as a preferences record. Whatever the reader makes
 // of them has to write a record that reads back to the same fields and the
 // same bytes, and the read must not touch MemoColor.
-#include "platform/TStream.h"
-#include "prefs/StrBlock.h"
-#include "prefs/USetFile.h"
+#include "platform/core/TStream.h"
+#include "prefs/core/StrBlock.h"
+#include "prefs/core/USetFile.h"
 
 #include <cstdint>
 #include <cstdlib>

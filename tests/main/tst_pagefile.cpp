@@ -1,6 +1,6 @@
 #include "FileSizeLimit.h"
-#include "main/PageFile.h"
-#include "platform/Errors.h"
+#include "main/core/PageFile.h"
+#include "platform/core/Errors.h"
 
 #include <QDir>
 #include <QFile>

@@ -12,7 +12,7 @@
 #include "platform/TSpeedButton.h"
 #include "platform/TSpinButton.h"
 #include "platform/TTabSet.h"
-#include "prefs/USetFile.h"
+#include "prefs/core/USetFile.h"
 
 #include <QClipboard>
 #include <QLabel>

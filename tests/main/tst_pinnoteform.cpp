@@ -3,14 +3,14 @@
 
 #include "controls/AnaClock.h"
 #include "platform/Hints.h"
-#include "platform/LocalTime.h"
+#include "platform/core/LocalTime.h"
 #include "platform/Stacking.h"
 #include "platform/TBitBtn.h"
 #include "platform/TMemo.h"
 #include "platform/TPanel.h"
 #include "platform/TSpinButton.h"
 #include "platform/TTabSet.h"
-#include "prefs/USetFile.h"
+#include "prefs/core/USetFile.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,9 +1,9 @@
-#include "platform/BufferedPaint.h"
-#include "platform/Errors.h"
-#include "platform/Region.h"
-#include "platform/TBitmap.h"
-#include "platform/TCanvas.h"
-#include "platform/TextLayout.h"
+#include "platform/core/BufferedPaint.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Region.h"
+#include "platform/core/TBitmap.h"
+#include "platform/core/TCanvas.h"
+#include "platform/core/TextLayout.h"
 
 #include <QGuiApplication>
 #include <QTest>

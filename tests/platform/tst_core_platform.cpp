@@ -1,7 +1,7 @@
-#include "platform/LocalTime.h"
-#include "platform/MulDiv.h"
-#include "platform/TColor.h"
-#include "platform/TFont.h"
+#include "platform/core/LocalTime.h"
+#include "platform/core/MulDiv.h"
+#include "platform/core/TColor.h"
+#include "platform/core/TFont.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>

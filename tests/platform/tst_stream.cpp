@@ -1,5 +1,5 @@
-#include "platform/Errors.h"
-#include "platform/TStream.h"
+#include "platform/core/Errors.h"
+#include "platform/core/TStream.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 #include "FileSizeLimit.h"
-#include "platform/ClassRegistry.h"
-#include "platform/Errors.h"
-#include "platform/TStream.h"
-#include "prefs/StrBlock.h"
-#include "prefs/USetFile.h"
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/Errors.h"
+#include "platform/core/TStream.h"
+#include "prefs/core/StrBlock.h"
+#include "prefs/core/USetFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "prefs/USetFile.h"
+#include "prefs/core/USetFile.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "prefs/StrBlock.h"
+#include "prefs/core/StrBlock.h"
 
 #include <QTest>
 

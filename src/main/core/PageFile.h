@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/TextLines.h"
+#include "platform/core/TextLines.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "platform/TBitmap.h"
+#include "platform/core/TBitmap.h"
 
-#include "platform/Errors.h"
+#include "platform/core/Errors.h"
 
 #include <QPainter>
 

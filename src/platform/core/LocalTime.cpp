@@ -1,4 +1,4 @@
-#include "platform/LocalTime.h"
+#include "platform/core/LocalTime.h"
 
 #include <QLocale>
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
-#include "main/Pictures.h"
+#include "main/core/Pictures.h"
 
-#include "platform/TColor.h"
+#include "platform/core/TColor.h"
 
 #include <QPainter>
 #include <QPainterPath>

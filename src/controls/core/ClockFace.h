@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/TCanvas.h"
-#include "platform/TColor.h"
-#include "platform/TRect.h"
+#include "platform/core/TCanvas.h"
+#include "platform/core/TColor.h"
+#include "platform/core/TRect.h"
 
 #include <QPoint>
 #include <array>

@@ -1,6 +1,6 @@
-#include "platform/TFont.h"
+#include "platform/core/TFont.h"
 
-#include "platform/MulDiv.h"
+#include "platform/core/MulDiv.h"
 
 #include <QFontMetricsF>
 

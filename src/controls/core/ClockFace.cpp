@@ -1,4 +1,4 @@
-#include "controls/ClockFace.h"
+#include "controls/core/ClockFace.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "platform/TStream.h"
+#include "platform/core/TStream.h"
 
-#include "platform/Errors.h"
+#include "platform/core/Errors.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
-#include "prefs/USetFile.h"
+#include "prefs/core/USetFile.h"
 
-#include "platform/TextLines.h"
-#include "platform/ClassRegistry.h"
-#include "platform/TStream.h"
-#include "prefs/StrBlock.h"
+#include "platform/core/TextLines.h"
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/TStream.h"
+#include "prefs/core/StrBlock.h"
 
 #include <QStringDecoder>
 

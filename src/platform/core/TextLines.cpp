@@ -1,4 +1,4 @@
-#include "platform/TextLines.h"
+#include "platform/core/TextLines.h"
 
 #include <QByteArray>
 

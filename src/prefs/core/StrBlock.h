@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/TStream.h"
+#include "platform/core/TStream.h"
 
 #include <array>
 #include <cstdint>

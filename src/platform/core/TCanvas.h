@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/TColor.h"
-#include "platform/TFont.h"
-#include "platform/TRect.h"
+#include "platform/core/TColor.h"
+#include "platform/core/TFont.h"
+#include "platform/core/TRect.h"
 
 #include <QImage>
 #include <QPoint>

@@ -1,4 +1,4 @@
-#include "platform/TextLayout.h"
+#include "platform/core/TextLayout.h"
 
 PrefixedText stripPrefixes(const QString& caption)
 {

@@ -1,6 +1,6 @@
-#include "platform/Region.h"
+#include "platform/core/Region.h"
 
-#include "platform/Raster.h"
+#include "platform/core/Raster.h"
 
 #include <QPolygon>
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/TCanvas.h"
+#include "platform/core/TCanvas.h"
 
 #include <functional>
 

@@ -1,4 +1,4 @@
-#include "platform/TColor.h"
+#include "platform/core/TColor.h"
 
 #include <QPalette>
 #include <array>

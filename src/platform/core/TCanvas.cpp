@@ -1,8 +1,8 @@
-#include "platform/TCanvas.h"
+#include "platform/core/TCanvas.h"
 
-#include "platform/Raster.h"
-#include "platform/TBitmap.h"
-#include "platform/TextLayout.h"
+#include "platform/core/Raster.h"
+#include "platform/core/TBitmap.h"
+#include "platform/core/TextLayout.h"
 
 #include <QFontMetrics>
 #include <QPainter>

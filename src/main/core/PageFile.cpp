@@ -1,7 +1,7 @@
-#include "main/PageFile.h"
+#include "main/core/PageFile.h"
 
-#include "platform/Errors.h"
-#include "platform/TStream.h"
+#include "platform/core/Errors.h"
+#include "platform/core/TStream.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "platform/BufferedPaint.h"
+#include "platform/core/BufferedPaint.h"
 
-#include "platform/Errors.h"
-#include "platform/TBitmap.h"
+#include "platform/core/Errors.h"
+#include "platform/core/TBitmap.h"
 
 void paintBuffered(TCanvas& target, int width, int height,
                    const std::function<void(TCanvas&)>& draw)
