@@ -3,6 +3,7 @@
 #include "platform/core/TextLines.h"
 
 #include <QCoreApplication>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextDocumentLayout>
 #include <QScrollBar>
@@ -154,9 +155,46 @@ void TMemo::selectAllText()
     verticalScrollBar()->setValue(top);
 }
 
+// The note pad reacts to no middle button: Qt's editor would paste the
+// primary selection on its release.
 void TMemo::mousePressEvent(QMouseEvent* event)
 {
-    QPlainTextEdit::mousePressEvent(event);
+    if (event->button() != Qt::MiddleButton)
+        QPlainTextEdit::mousePressEvent(event);
     const QPoint p = event->position().toPoint();
     Q_EMIT OnMouseDown(event->button(), event->modifiers(), p.x(), p.y());
+}
+
+void TMemo::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::MiddleButton)
+        return;
+    QPlainTextEdit::mouseReleaseEvent(event);
+}
+
+void TMemo::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::MiddleButton)
+        return;
+    QPlainTextEdit::mouseDoubleClickEvent(event);
+}
+
+// Qt 6.4's own paste dereferences what an empty clipboard, or one whose
+// owner has quit, hands it; asking for plain text alone is safe.
+bool TMemo::canInsertFromMimeData(const QMimeData* source) const
+{
+    return source && source->hasText();
+}
+
+void TMemo::insertFromMimeData(const QMimeData* source)
+{
+    if (!source || !source->hasText())
+        return;
+    // The old editor took the clipboard's text up to its first NUL, which
+    // would otherwise end the page's text when it is next read.
+    QString text = source->text();
+    if (const qsizetype nul = text.indexOf(QChar(0)); nul >= 0)
+        text.truncate(nul);
+    if (!text.isEmpty())
+        insertPlainText(text);
 }
