@@ -1,4 +1,6 @@
 #include "main/FPinNote.h"
+#include "main/core/CommandLine.h"
+#include "main/core/DesktopIdentity.h"
 #include "platform/Hints.h"
 #include "platform/SessionEnd.h"
 #include "platform/TApplication.h"
@@ -27,6 +29,8 @@ public:
 
 int main(int argc, char** argv)
 {
+    if (const std::optional<int> status = startFromCommandLine(argc, argv))
+        return *status;
     PinNoteApplication app(argc, argv);
     // The modules prepare themselves before the main window exists.
     installHintHandler();
@@ -35,6 +39,7 @@ int main(int argc, char** argv)
 
     Application()->setHintPause(1500);
     Application()->setTitle(QStringLiteral("PinNote"));
+    applyDesktopIdentity();
 
     TPinNoteForm form;
     installSessionEndHandler([&form] { form.sessionEnding(); });
