@@ -1,21 +1,55 @@
 #pragma once
 
 #include <QApplication>
+#include <QByteArray>
+#include <QDialog>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 
 // Acts on the next modal window of type T as soon as it is shown, from
-// inside its modal loop.
+// inside its modal loop. The watch belongs to the test (and data row) that
+// set it up: once that has ended it stops without acting, so a dialog that
+// never appeared can't reach into a later test.
+//
+// A failed check inside act returns from act only; the dialog is then
+// closed so that its loop ends. Open the dialog with QVERIFY_MODAL so that
+// the test also returns at once:
+//
+//     whenModal<TConfirmDlg>([&](TConfirmDlg* d) { ... });
+//     QVERIFY_MODAL(f->ClearButton->click());
 template <class T> void whenModal(std::function<void(T*)> act)
 {
-    auto* timer = new QTimer;
+    auto* timer = new QTimer(qApp); // freed at the latest with the application
     timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget()); w && w->isVisible()) {
-            timer->stop();
+    const QByteArray test = QTest::currentTestFunction();
+    const QByteArray row = QTest::currentDataTag();
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, act, test, row] {
+        if (test != QTest::currentTestFunction() || row != QTest::currentDataTag()) {
             timer->deleteLater();
-            act(w);
+            return;
+        }
+        auto* w = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (!w || !w->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        act(w);
+        if (QTest::currentTestFailed() && w->isVisible()) {
+            if (auto* d = qobject_cast<QDialog*>(w))
+                d->reject();
+            else
+                w->close();
         }
     });
     timer->start();
 }
+
+// Runs the statement that shows the dialog, and returns from the test when
+// a check failed inside the modal callback.
+#define QVERIFY_MODAL(statement)                                                                   \
+    do {                                                                                           \
+        statement;                                                                                 \
+        if (QTest::currentTestFailed())                                                            \
+            return;                                                                                \
+    } while (false)

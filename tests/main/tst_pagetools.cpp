@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QElapsedTimer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -80,6 +81,7 @@ void tst_PageTools::starPageAndNotePageStates()
     QCOMPARE(QApplication::focusWidget(), f->Panel1);
 
     // A colour change reaches strip and window when a note page is shown.
+    const auto restoreColor = qScopeGuard([old = MemoColor] { MemoColor = old; });
     MemoColor = clAqua;
     f->TabSet->setTabIndex(1);
     QCOMPARE(f->currentPage(), 1);
@@ -256,7 +258,7 @@ void tst_PageTools::clearButton()
             result = d->ModalResult();
         });
     }
-    f->ClearButton->click();
+    QVERIFY_MODAL(f->ClearButton->click());
     QFETCH(bool, cleared);
     if (confirm)
         QCOMPARE(result, cleared ? mrYes : answer == "No" || answer == "Esc" ? mrNo : mrCancel);
@@ -286,7 +288,7 @@ void tst_PageTools::clearButtonOnEmptyEditorOnlyFocuses()
     // One line break is one empty line: that page is cleared, after asking.
     QTest::keyClick(f->Memo, Qt::Key_Return);
     QCOMPARE(f->Memo->lineCount(), 1);
-    f->ClearButton->click();
+    QVERIFY_MODAL(f->ClearButton->click());
     QVERIFY(asked);
 }
 
@@ -362,7 +364,7 @@ void tst_PageTools::clipboardBar()
         else
             bar->findChild<TSpeedButton*>(button)->click();
     });
-    f->MemoMouseDown(Qt::RightButton, Qt::ShiftModifier, 5, 5);
+    QVERIFY_MODAL(f->MemoMouseDown(Qt::RightButton, Qt::ShiftModifier, 5, 5));
     QCOMPARE(barAt, f->frameGeometry().topLeft() + QPoint(3, 3));
     QTEST(int(ClipboardAction), "action");
     QTEST(f->Memo->toPlainText().trimmed(), "text");
@@ -392,14 +394,14 @@ void tst_PageTools::clipboardBarCutCopyDisabledWithoutSelection()
         look(bar);
         bar->SelectAllBtn->click();
     });
-    f->MemoMouseDown(Qt::RightButton, {}, 1, 1);
+    QVERIFY_MODAL(f->MemoMouseDown(Qt::RightButton, {}, 1, 1));
     QCOMPARE(enabled, (QList<bool>{false, false, true, true, true}));
     // After "Select all" the next bar offers cut and copy.
     whenModal<TSpeedBar>([&](TSpeedBar* bar) {
         look(bar);
         bar->CancelBtn->click();
     });
-    f->MemoMouseDown(Qt::RightButton, {}, 1, 1);
+    QVERIFY_MODAL(f->MemoMouseDown(Qt::RightButton, {}, 1, 1));
     QCOMPARE(enabled, (QList<bool>{true, true, true, true, true}));
 }
 
@@ -422,7 +424,7 @@ void tst_PageTools::clipboardBarHints()
             hints << effectiveHint(b);
         bar->close();
     });
-    f->MemoMouseDown(Qt::RightButton, {}, 1, 1);
+    QVERIFY_MODAL(f->MemoMouseDown(Qt::RightButton, {}, 1, 1));
     if (showHints)
         QCOMPARE(hints, (QStringList{"Cut selected text", "Copy selected text", "Paste from Clipboard",
                                      "Select all text", "Return to Memo"}));
@@ -445,7 +447,7 @@ void tst_PageTools::clipboardBarMakesWindowTopmostWhileShown()
         topmostWhileShown = isTopmost(f.get()) && isTopmost(bar);
         bar->CancelBtn->click();
     });
-    f->MemoMouseDown(Qt::RightButton, {}, 1, 1);
+    QVERIFY_MODAL(f->MemoMouseDown(Qt::RightButton, {}, 1, 1));
     QVERIFY(topmostWhileShown);
     QVERIFY(!isTopmost(f.get()));
 }

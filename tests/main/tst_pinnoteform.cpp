@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -342,13 +343,13 @@ void tst_PinNoteForm::closeSavesAndFailedCloseStaysOpen()
 void tst_PinNoteForm::clockTextAndKind()
 {
     PinNoteFixture fx;
+    const auto realClock = qScopeGuard([] { setLocalTimeSource({}); });
     setLocalTimeSource([] { return QTime(9, 5, 33); });
     auto f = fx.form();
     QCOMPARE(f->DigitalClock->caption(), QStringLiteral("09:05"));
     setLocalTimeSource([] { return QTime(21, 47, 2); });
     f->Timer1Timer();
     QCOMPARE(f->DigitalClock->caption(), QStringLiteral("21:47"));
-    setLocalTimeSource({});
 
     Settings->ShowDigitalClock = true;
     f->ApplyClockKind();

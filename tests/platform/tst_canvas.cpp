@@ -6,6 +6,7 @@
 #include "platform/core/TextLayout.h"
 
 #include <QGuiApplication>
+#include <QScopeGuard>
 #include <QTest>
 #include <algorithm>
 #include <functional>
@@ -399,6 +400,7 @@ void tst_Canvas::systemColoursAreResolvedWhenDrawn()
 
 void tst_Canvas::outOfResources()
 {
+    const auto restore = qScopeGuard([] { TBitmap::setResourcesExhausted(false); });
     TBitmap::setResourcesExhausted(true);
     TBitmap bitmap;
     QVERIFY_THROWS_EXCEPTION(EOutOfResources, bitmap.setSize(4, 4));

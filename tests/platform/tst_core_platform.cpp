@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QPalette>
+#include <QScopeGuard>
 #include <QTest>
 
 class tst_CorePlatform : public QObject {
@@ -171,9 +172,11 @@ void tst_CorePlatform::timeFormatFromLocale()
 
 void tst_CorePlatform::timeSourceCanBeSet()
 {
-    setLocalTimeSource([] { return QTime(10, 10, 30); });
-    QCOMPARE(currentLocalTime(), QTime(10, 10, 30));
-    setLocalTimeSource({});
+    {
+        const auto realClock = qScopeGuard([] { setLocalTimeSource({}); });
+        setLocalTimeSource([] { return QTime(10, 10, 30); });
+        QCOMPARE(currentLocalTime(), QTime(10, 10, 30));
+    }
     QVERIFY(qAbs(currentLocalTime().secsTo(QTime::currentTime())) <= 1);
 }
 

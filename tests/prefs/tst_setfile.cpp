@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -256,6 +257,7 @@ void tst_SetFile::roundTrip()
 
     TSettings read;
     fillOtherRecord(read);
+    const auto restoreColor = qScopeGuard([old = MemoColor] { MemoColor = old; });
     MemoColor = 0x00ABCDEF;
     TMemoryStream in(bytes);
     read.ReadFromStream(in);
