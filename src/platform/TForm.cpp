@@ -1,14 +1,13 @@
 #include "platform/TForm.h"
 
+#include "platform/Centring.h"
 #include "platform/Stacking.h"
 #include "platform/TApplication.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QEventLoop>
-#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QScreen>
 
 TForm::TForm(QWidget* owner) : QWidget(owner, owner ? Qt::Dialog : Qt::Window)
 {
@@ -43,17 +42,7 @@ void TForm::setFormFont(const TFont& font)
     setPalette(p);
 }
 
-void TForm::centerOnScreen()
-{
-    QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    QRect r(QPoint(0, 0), size());
-    r.moveCenter(screen->geometry().center());
-    // setGeometry places the client area; move() before showing would
-    // place the frame instead.
-    setGeometry(r);
-}
+void TForm::centerOnScreen() { ::centerOnScreen(this); }
 
 void TForm::setStayOnTop(bool on) { setTopmost(this, on); }
 

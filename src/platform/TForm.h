@@ -33,7 +33,7 @@ public:
     TColor color() const { return m_color; }
     void setFormFont(const TFont& font);
 
-    // Places the client area at the centre of the screen (before showing).
+    // Centres the window with its frame on the screen (before showing).
     void centerOnScreen();
     void setStayOnTop(bool on);
 
