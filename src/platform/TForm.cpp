@@ -3,6 +3,7 @@
 #include "platform/Centring.h"
 #include "platform/Stacking.h"
 #include "platform/TApplication.h"
+#include "platform/core/TextLayout.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -55,14 +56,23 @@ void TForm::setModalResult(int result)
 
 int TForm::ShowModal()
 {
+    if (m_loop) {
+        qWarning("TForm::ShowModal: %s is already showing modally", qPrintable(objectName()));
+        return mrNone;
+    }
     m_modalResult = mrNone;
     setWindowModality(Qt::ApplicationModal);
     show();
     raise();
     activateWindow();
+    // A handler inside the loop may destroy the form (its owner closing):
+    // then nothing of it may be touched afterwards.
+    QPointer<TForm> self = this;
     QEventLoop loop;
     m_loop = &loop;
     loop.exec(QEventLoop::DialogExec);
+    if (!self)
+        return mrCancel;
     m_loop = nullptr;
     hide();
     setWindowModality(Qt::NonModal);
@@ -112,6 +122,36 @@ void TForm::keyPressEvent(QKeyEvent* event)
             m_cancel->click();
             return;
         }
+    } else if (clickAccelerator(event)) {
+        return;
     }
     QWidget::keyPressEvent(event);
+}
+
+// As in the old platform's dialogs, a button's accelerator letter works
+// without Alt while the focus is on a button, since a button takes no
+// typing.
+bool TForm::clickAccelerator(const QKeyEvent* event)
+{
+    if (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))
+        return false;
+    const QString typed = event->text();
+    if (typed.size() != 1 || !typed.at(0).isPrint() || typed.at(0).isSpace())
+        return false;
+    if (!qobject_cast<QAbstractButton*>(focusWidget()))
+        return false;
+    const auto buttons = findChildren<QAbstractButton*>();
+    for (QAbstractButton* b : buttons) {
+        if (b->window() != this || !b->isVisible() || !b->isEnabled())
+            continue;
+        const PrefixedText caption = stripPrefixes(b->text());
+        if (caption.underlined.empty())
+            continue;
+        const QChar accelerator = caption.text.at(caption.underlined.front());
+        if (accelerator.toCaseFolded() == typed.at(0).toCaseFolded()) {
+            b->click();
+            return true;
+        }
+    }
+    return false;
 }

@@ -40,6 +40,9 @@ public:
     int ModalResult() const { return m_modalResult; }
     // A result other than mrNone ends a modal showing.
     void setModalResult(int result);
+    // Shows the form and runs a nested event loop until a modal result is
+    // set or the form is closed. Cancel when the form is destroyed in the
+    // loop; mrNone, at once, when it is already showing modally.
     int ShowModal();
 
     // Enter presses the default button, Esc the cancel button.
@@ -60,6 +63,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    bool clickAccelerator(const QKeyEvent* event);
+
     TColor m_color = clBtnFace;
     int m_modalResult = mrNone;
     QEventLoop* m_loop = nullptr;

@@ -224,6 +224,8 @@ void tst_PageTools::clearButton_data()
     QTest::newRow("confirmation off") << false << "" << true;
     QTest::newRow("Yes") << true << "Yes" << true;
     QTest::newRow("Enter") << true << "Enter" << true;
+    QTest::newRow("y, no Alt") << true << "y" << true;
+    QTest::newRow("n, no Alt") << true << "n" << false;
     QTest::newRow("No") << true << "No" << false;
     QTest::newRow("Esc") << true << "Esc" << false;
     QTest::newRow("closed") << true << "Close" << false;
@@ -253,6 +255,8 @@ void tst_PageTools::clearButton()
                 QTest::keyClick(d, Qt::Key_Return);
             else if (answer == "Esc")
                 QTest::keyClick(d, Qt::Key_Escape);
+            else if (answer.size() == 1)
+                QTest::keyClick(d->YesBtn, answer.at(0).toLatin1());
             else
                 d->close();
             result = d->ModalResult();
@@ -261,7 +265,7 @@ void tst_PageTools::clearButton()
     QVERIFY_MODAL(f->ClearButton->click());
     QFETCH(bool, cleared);
     if (confirm)
-        QCOMPARE(result, cleared ? mrYes : answer == "No" || answer == "Esc" ? mrNo : mrCancel);
+        QCOMPARE(result, cleared ? mrYes : answer == "Close" ? mrCancel : mrNo);
     QCOMPARE(f->Memo->lineCount(), cleared ? 0 : 6);
     QCOMPARE(f->page(0).size(), cleared ? 0 : 6);
     QCOMPARE(f->SpinBtn->isHidden(), cleared);

@@ -1,0 +1,110 @@
+#include "platform/TForm.h"
+
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+class tst_Form : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void acceleratorWithoutAlt_data();
+    void acceleratorWithoutAlt();
+    void showModalSurvivesTheFormDestroyedInItsLoop();
+    void showModalRefusesASecondRunInsideTheFirst();
+};
+
+namespace {
+// A dialog with Yes and No, a button "R&&D" that shows a literal "&", a
+// disabled "&Later" and a text field.
+struct Dialog {
+    TForm form;
+    QPushButton* yes = button("&Yes");
+    QPushButton* no = button("&No");
+    QPushButton* literal = button("R&&D");
+    QPushButton* later = button("&Later");
+    QLineEdit* edit = new QLineEdit(&form);
+    QStringList clicked;
+
+    Dialog()
+    {
+        later->setEnabled(false);
+        form.setClientSize(200, 80);
+        form.show();
+    }
+    QPushButton* button(const char* caption)
+    {
+        auto* b = new QPushButton(QString::fromLatin1(caption), &form);
+        QObject::connect(b, &QPushButton::clicked, &form, [this, b] { clicked << b->text(); });
+        return b;
+    }
+};
+} // namespace
+
+void tst_Form::acceleratorWithoutAlt_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QStringList>("clicked");
+    const Qt::KeyboardModifiers none;
+    QTest::newRow("y on Yes") << "&Yes" << "y" << none << QStringList{"&Yes"};
+    QTest::newRow("n on Yes") << "&Yes" << "n" << none << QStringList{"&No"};
+    QTest::newRow("N with Shift") << "&Yes" << "N" << Qt::KeyboardModifiers(Qt::ShiftModifier)
+                                  << QStringList{"&No"};
+    QTest::newRow("n with Ctrl") << "&Yes" << "n" << Qt::KeyboardModifiers(Qt::ControlModifier)
+                                 << QStringList{};
+    QTest::newRow("letter of no button") << "&Yes" << "x" << none << QStringList{};
+    QTest::newRow("a doubled & is no accelerator") << "&Yes" << "d" << none << QStringList{};
+    QTest::newRow("disabled button") << "&Yes" << "l" << none << QStringList{};
+    QTest::newRow("typing in a text field") << "edit" << "n" << none << QStringList{};
+}
+
+void tst_Form::acceleratorWithoutAlt()
+{
+    QFETCH(QString, focus);
+    QFETCH(QString, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    Dialog d;
+    QWidget* target = focus == "edit" ? static_cast<QWidget*>(d.edit) : d.yes;
+    target->setFocus();
+    QCOMPARE(d.form.focusWidget(), target);
+    QTest::keyClick(target, key.at(0).toLatin1(), modifiers);
+    QTEST(d.clicked, "clicked");
+    if (focus == "edit")
+        QCOMPARE(d.edit->text(), key);
+}
+
+void tst_Form::showModalSurvivesTheFormDestroyedInItsLoop()
+{
+    auto* form = new TForm;
+    form->setClientSize(40, 30);
+    QTimer::singleShot(10, qApp, [&form] {
+        delete form;
+        form = nullptr;
+    });
+    QCOMPARE(form->ShowModal(), mrCancel);
+    QCOMPARE(form, nullptr);
+}
+
+void tst_Form::showModalRefusesASecondRunInsideTheFirst()
+{
+    TForm form;
+    form.setClientSize(40, 30);
+    int inner = -1;
+    QTimer::singleShot(10, &form, [&] {
+        inner = form.ShowModal();
+        form.setModalResult(mrOk);
+    });
+    // Ends a second loop that should not have started.
+    QTimer::singleShot(500, &form, [&] { form.setModalResult(mrYes); });
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("already showing modally"));
+    QCOMPARE(form.ShowModal(), mrOk);
+    QCOMPARE(inner, mrNone);
+    QVERIFY(form.isHidden());
+}
+
+QTEST_MAIN(tst_Form)
+#include "tst_form.moc"
