@@ -186,12 +186,14 @@ void TPinNoteForm::createControls()
 
 void TPinNoteForm::FormCreate()
 {
-    // 1
-    Application()->OnDeactivate = [this] { FormDeactivate(); };
-    // 2
+    // Leaving for another program is a save point; the connection ends
+    // with the form.
+    connect(Application(), &TApplication::OnDeactivate, this,
+            [this] { TApplication::guard([this] { FormDeactivate(); }); });
+    // The seven pages, each read from its file (created empty when missing).
     for (auto& page : Pages)
         page = std::make_unique<TStringList>();
-    // 3: a page that can't be created or read is reported and starts empty.
+    // A page that can't be created or read is reported and starts empty.
     for (int i = 0; i < PageCount; ++i) {
         const QString name = PageFileName(i);
         try {
@@ -204,42 +206,33 @@ void TPinNoteForm::FormCreate()
             Application()->showException(e);
         }
     }
-    // 4
+    // Page 1 into the editor, unmodified (the copy's change notifications
+    // may have set Modified); the digital clock's timer ticks every 30 s.
     CurrentPage = std::int16_t(TabSet->TabIndex());
-    // 5
     Memo->setLines(*Pages[0]);
-    // 6
     Timer1->setInterval(30000);
-    // 7
     Modified = false;
-    // 8
+    // Preferences from their defaults, and the window dressed by them:
+    // colours, font, alignment, clock, hints, spin control, stacking.
     delete Settings;
     Settings = new TSettings;
-    // 9
     TabSet->setSelectedColor(MemoColor);
     Memo->setColor(MemoColor);
     setColor(MemoColor);
-    // 10
     Memo->setMemoFont(Settings->MemoFont);
-    // 11
     Memo->setAlignment(Settings->CenterText ? Qt::AlignHCenter : Qt::AlignLeft);
-    // 12
     ApplyClockKind();
-    // 13
     DigitalClock->setCaption(ClockText());
-    // 14
     for (QWidget* w : {static_cast<QWidget*>(ClearButton), static_cast<QWidget*>(OptionsButton),
                        static_cast<QWidget*>(TabSet)})
         setShowHint(w, Settings->ShowHints);
-    // 15
     UpdateSpinBtn();
-    // 16
     ApplyStayOnTop();
-    // 17
+    // The " ***" page's buttons wait under the editor; the editor has the
+    // focus when the window is first shown.
     OptionsButton->setEnabled(false);
     InfoButton->setEnabled(false);
     AuthorsButton->setEnabled(false);
-    // 18
     Memo->setFocus();
 }
 

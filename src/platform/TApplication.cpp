@@ -64,8 +64,8 @@ TApplication::TApplication() : QObject(qApp)
     m_appActive = QGuiApplication::applicationState() == Qt::ApplicationActive;
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
         const bool active = s == Qt::ApplicationActive;
-        if (m_appActive && !active && OnDeactivate)
-            guard(OnDeactivate);
+        if (m_appActive && !active)
+            guard([this] { Q_EMIT OnDeactivate(); });
         m_appActive = active;
     });
     hintStyle()->pause = m_hintPause;

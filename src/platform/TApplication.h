@@ -24,9 +24,6 @@ public:
     int HintPause() const { return m_hintPause; }
     void setHintPause(int ms);
 
-    // Raised when the user switches from this program to another one.
-    std::function<void()> OnDeactivate;
-
     // The form that last became active; stays while another program is.
     TForm* activeForm() const { return m_activeForm; }
 
@@ -45,6 +42,10 @@ public:
             instance()->showException(e);
         }
     }
+
+Q_SIGNALS:
+    // The user switched from this program to another one.
+    void OnDeactivate();
 
 private:
     TApplication();

@@ -213,9 +213,14 @@ void tst_PinNoteForm::deactivationSavesOnlyAChangedPage()
     // The application losing activation to another program is a save point too.
     QTest::keyClicks(f->Memo, "x");
     QVERIFY(f->isModified());
-    QVERIFY(Application()->OnDeactivate);
-    Application()->OnDeactivate();
+    Q_EMIT Application()->OnDeactivate();
     QVERIFY(!f->isModified());
+    QCOMPARE(fx.read("MEMO1.TXT"), QByteArray("new xold\r\n"));
+
+    // A form that is gone hears nothing more of it.
+    QTest::keyClicks(f->Memo, "y");
+    f.reset();
+    Q_EMIT Application()->OnDeactivate();
     QCOMPARE(fx.read("MEMO1.TXT"), QByteArray("new xold\r\n"));
 }
 
