@@ -1,0 +1,66 @@
+"""Centred windows and the Confirm dialog's keys in the real program: the
+main window and the Confirm dialog lie with their frames at the centre of
+the screen (within a pixel); in the Confirm dialog, with the focus on a
+button, "n" answers No and keeps the page, "y" answers Yes and clears it."""
+
+import sys
+
+from desktop import Desktop, NotesDir
+
+pinnote = sys.argv[1]
+WIDTH, HEIGHT = 1024, 768
+
+
+def frame_centred(d, window):
+    out = d.run("xwininfo", "-id", window)
+    width = int(out.split("Width:")[1].split()[0])
+    height = int(out.split("Height:")[1].split()[0])
+    extents = d.run("xprop", "-id", window, "_NET_FRAME_EXTENTS")
+    if "=" not in extents:
+        return None
+    left, right, top, bottom = (int(v) for v in extents.split("=")[1].split(","))
+    x, y = d.frame_origin(window)
+    dx = x - (WIDTH - (width + left + right)) // 2
+    dy = y - (HEIGHT - (height + top + bottom)) // 2
+    return (dx, dy) if abs(dx) <= 1 and abs(dy) <= 1 else None
+
+
+notes = NotesDir()
+try:
+    with open(f"{notes.path}/MEMO1.TXT", "wb") as f:
+        f.write(b"keep me\r\n")
+    with Desktop(WIDTH, HEIGHT) as d:
+        p = d.start([pinnote], notes.path)
+        win = d.find_window("PinNote", p.pid)
+        d.wait(lambda: frame_centred(d, win), "the main window's frame centred")
+        d.activate(win)
+        cx, cy = d.client_origin(win)
+
+        def ask():
+            d.click(cx + 193, cy + 25)  # the clear button
+            confirm = d.find_window("Confirm", p.pid)
+            d.wait(lambda: frame_centred(d, confirm), "the Confirm dialog's frame centred")
+            d.activate(confirm)
+            return confirm
+
+        def answered():
+            d.wait(lambda: d.run("xdotool", "getactivewindow").strip() == win, "the question gone")
+
+        ask()
+        d.key("n")
+        answered()
+        # Leaving for tab " 2" and back: "n" kept the page.
+        d.click(cx + 6 + 36, cy + 58)
+        d.click(cx + 6 + 18, cy + 58)
+        d.key("ctrl+a", "ctrl+c")
+        d.wait(lambda: d.clipboard() == "keep me\n", "the page kept")
+        assert notes.read("MEMO1.TXT") == b"keep me\r\n", notes.read("MEMO1.TXT")
+
+        ask()
+        d.key("y")
+        answered()
+        d.click(cx + 6 + 36, cy + 58)
+        d.wait(lambda: notes.read("MEMO1.TXT") == b"", "MEMO1.TXT cleared by \"y\"")
+    print("ok")
+finally:
+    notes.cleanup()
