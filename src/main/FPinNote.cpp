@@ -206,12 +206,9 @@ void TPinNoteForm::FormCreate()
             Application()->showException(e);
         }
     }
-    // Page 1 into the editor, unmodified (the copy's change notifications
-    // may have set Modified); the digital clock's timer ticks every 30 s.
+    // The digital clock's timer ticks every 30 s.
     CurrentPage = std::int16_t(TabSet->TabIndex());
-    Memo->setLines(*Pages[0]);
     Timer1->setInterval(30000);
-    Modified = false;
     // Preferences from their defaults, and the window dressed by them:
     // colours, font, alignment, clock, hints, spin control, stacking.
     delete Settings;
@@ -221,6 +218,10 @@ void TPinNoteForm::FormCreate()
     setColor(MemoColor);
     Memo->setMemoFont(Settings->MemoFont);
     Memo->setAlignment(Settings->CenterText ? Qt::AlignHCenter : Qt::AlignLeft);
+    // Page 1 into the editor, unmodified; after the font and the alignment,
+    // so that it is laid out once, in them.
+    fillMemo(*Pages[0]);
+    Modified = false;
     ApplyClockKind();
     DigitalClock->setCaption(ClockText());
     for (QWidget* w : {static_cast<QWidget*>(ClearButton), static_cast<QWidget*>(OptionsButton),
@@ -296,20 +297,38 @@ void TPinNoteForm::MemoChange()
     const int t = TabSet->TabIndex();
     if (!hasPages() || t < 0 || t >= PageCount)
         return;
-    // One layout walk per keystroke serves both the comparison and the
-    // spin control.
-    const QStringList lines = Memo->lines();
-    if (!LinesEqual(lines, *Pages[std::size_t(t)]))
+    // The text the program puts in is the page itself, and the filler
+    // clears Modified and applies the spin rule right after.
+    if (m_filling)
+        return;
+    // Once modified, only a save or a switch makes the page clean again:
+    // nothing to compare until then.
+    if (!Modified && !Memo->linesEqual(*Pages[std::size_t(t)]))
         Modified = true;
-    updateSpinBtn(int(lines.size()));
+    UpdateSpinBtn();
 }
 
-void TPinNoteForm::UpdateSpinBtn() { updateSpinBtn(Memo->lineCount()); }
-
-void TPinNoteForm::updateSpinBtn(int lineCount)
+// |FontHeight × (LineCount + 1)| > EditorHeight holds exactly from
+// EditorHeight ÷ |FontHeight| lines on, so counting stops there.
+void TPinNoteForm::UpdateSpinBtn()
 {
-    const int fontHeight = Memo->memoFont().height();
-    SpinBtn->setVisible(std::abs(fontHeight * (lineCount + 1)) > Memo->height());
+    const int fontHeight = std::abs(Memo->memoFont().height());
+    if (fontHeight == 0) {
+        SpinBtn->setVisible(false);
+        return;
+    }
+    const int needed = Memo->height() / fontHeight;
+    SpinBtn->setVisible(Memo->lineCount(needed) >= needed);
+}
+
+void TPinNoteForm::fillMemo(const TStringList& page)
+{
+    struct Filling {
+        bool& flag;
+        explicit Filling(bool& f) : flag(f) { flag = true; }
+        ~Filling() { flag = false; }
+    } filling(m_filling);
+    Memo->setLines(page);
 }
 
 void TPinNoteForm::ApplyStayOnTop()
@@ -374,7 +393,7 @@ void TPinNoteForm::TabSetClick()
         TabSet->setSelectedColor(MemoColor);
         setColor(MemoColor);
         ClearButton->setEnabled(true);
-        Memo->setLines(*Pages[std::size_t(t)]);
+        fillMemo(*Pages[std::size_t(t)]);
         Modified = false;
         Memo->show();
         Memo->setFocus();
@@ -395,7 +414,7 @@ void TPinNoteForm::TabSetMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifie
 
 void TPinNoteForm::ClearButtonClick()
 {
-    if (Memo->lineCount() == 0) {
+    if (Memo->lineCount(1) == 0) {
         Memo->setFocus();
         return;
     }

@@ -80,10 +80,12 @@ protected:
 
 private:
     void createControls();
-    void updateSpinBtn(int lineCount);
+    // Puts a page into the editor (a program fill, not an edit).
+    void fillMemo(const TStringList& page);
 
     std::int16_t CurrentPage = 0;
     bool Modified = false;
+    bool m_filling = false;
     std::array<std::unique_ptr<TStringList>, PageCount> Pages;
     // Pages whose file could not be read: its bytes are kept before the
     // page is first written.

@@ -9,6 +9,10 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <algorithm>
+#include <limits>
+#include <utility>
+#include <vector>
 
 TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent)
 {
@@ -20,6 +24,7 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent)
     setTabChangesFocus(true);
     setContextMenuPolicy(Qt::NoContextMenu);
     document()->setDocumentMargin(1);
+    connect(document(), &QTextDocument::contentsChange, this, &TMemo::forgetLines);
     connect(this, &QPlainTextEdit::textChanged, this, &TMemo::OnChange);
     applyPalette();
 }
@@ -40,35 +45,121 @@ void TMemo::ensureLayoutWidth() const
     viewport()->setAttribute(Qt::WA_PendingResizeEvent, false);
 }
 
+namespace {
+// The display lines of one paragraph, with the place of each in the
+// paragraph's text: while the text is unchanged, the same places mean the
+// same lines.
+class BlockLines : public QTextBlockUserData {
+public:
+    std::vector<std::pair<int, int>> spans;
+    QStringList lines;
+
+    bool matches(const QTextLayout& layout) const
+    {
+        if (qsizetype(spans.size()) != layout.lineCount())
+            return false;
+        for (int i = 0; i < layout.lineCount(); ++i) {
+            const QTextLine line = layout.lineAt(i);
+            if (spans[std::size_t(i)] != std::pair(line.textStart(), line.textLength()))
+                return false;
+        }
+        return true;
+    }
+};
+} // namespace
+
+const QStringList& TMemo::blockLines(const QTextBlock& block) const
+{
+    auto* layout = static_cast<QPlainTextDocumentLayout*>(document()->documentLayout());
+    layout->ensureBlockLayout(block);
+    const QTextLayout* tl = block.layout();
+    auto* kept = static_cast<BlockLines*>(block.userData());
+    if (kept && kept->matches(*tl))
+        return kept->lines;
+    auto* built = new BlockLines;
+    const QString text = block.text();
+    if (tl->lineCount() == 0)
+        built->lines.append(capLine(text));
+    for (int i = 0; i < tl->lineCount(); ++i) {
+        const QTextLine line = tl->lineAt(i);
+        built->spans.emplace_back(line.textStart(), line.textLength());
+        QString part = text.mid(line.textStart(), line.textLength());
+        // Shift+Enter breaks the line inside the paragraph; the break
+        // itself is no character of the line.
+        if (part.endsWith(QChar::LineSeparator))
+            part.chop(1);
+        built->lines.append(capLine(part));
+    }
+    QTextBlock(block).setUserData(built); // drops what was kept before
+    return built->lines;
+}
+
+// An edit drops the kept lines of the paragraphs it touched; a paragraph
+// split or joined by it lies within the same range.
+void TMemo::forgetLines(int position, int, int charsAdded)
+{
+    QTextBlock block = document()->findBlock(position);
+    const QTextBlock last = document()->findBlock(position + charsAdded);
+    for (; block.isValid(); block = block.next()) {
+        block.setUserData(nullptr);
+        if (block == last)
+            break;
+    }
+}
+
+int TMemo::countedBlocks() const
+{
+    // The last paragraph is empty when the text ends with a line break.
+    return document()->blockCount() - (document()->lastBlock().length() <= 1 ? 1 : 0);
+}
+
 QStringList TMemo::lines() const
 {
     ensureLayoutWidth();
-    auto* layout = qobject_cast<QPlainTextDocumentLayout*>(document()->documentLayout());
     QStringList out;
-    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
-        layout->ensureBlockLayout(block);
-        const QTextLayout* tl = block.layout();
-        const QString text = block.text();
-        if (tl->lineCount() == 0) {
-            out.append(capLine(text));
-            continue;
-        }
-        for (int i = 0; i < tl->lineCount(); ++i) {
-            const QTextLine line = tl->lineAt(i);
-            QString part = text.mid(line.textStart(), line.textLength());
-            // Shift+Enter breaks the line inside the paragraph; the break
-            // itself is no character of the line.
-            if (part.endsWith(QChar::LineSeparator))
-                part.chop(1);
-            out.append(capLine(part));
-        }
-    }
-    if (document()->lastBlock().text().isEmpty())
-        out.removeLast(); // the empty line after a final break
+    int left = countedBlocks();
+    for (QTextBlock block = document()->begin(); left > 0; block = block.next(), --left)
+        out += blockLines(block);
     return out;
 }
 
-int TMemo::lineCount() const { return int(lines().size()); }
+bool TMemo::linesEqual(const QStringList& other) const
+{
+    ensureLayoutWidth();
+    int left = countedBlocks();
+    // Every paragraph is at least one line.
+    if (left > other.size())
+        return false;
+    qsizetype k = 0;
+    for (QTextBlock block = document()->begin(); left > 0; block = block.next(), --left) {
+        const QStringList& part = blockLines(block);
+        if (k + part.size() > other.size())
+            return false;
+        for (const QString& line : part)
+            if (line != other.at(k++))
+                return false;
+    }
+    return k == other.size();
+}
+
+int TMemo::lineCount() const { return lineCount(std::numeric_limits<int>::max()); }
+
+int TMemo::lineCount(int limit) const
+{
+    ensureLayoutWidth();
+    int left = countedBlocks();
+    if (left >= limit)
+        return limit;
+    auto* layout = static_cast<QPlainTextDocumentLayout*>(document()->documentLayout());
+    int count = 0;
+    for (QTextBlock block = document()->begin(); left > 0; block = block.next(), --left) {
+        layout->ensureBlockLayout(block);
+        count += std::max(1, block.layout()->lineCount());
+        if (count >= limit)
+            return limit;
+    }
+    return count;
+}
 
 void TMemo::setLines(const QStringList& lines)
 {

@@ -6,17 +6,29 @@
 #include <QPlainTextEdit>
 #include <QStringList>
 
+class QTextBlock;
+
 // The old library's multi-line editor. Its lines are its display lines: a
 // paragraph that word wrap shows on three lines is three lines, and the
 // empty line after a final line break is not counted. They are the same
 // whether the editor is shown or hidden.
+//
+// Each paragraph keeps the display lines last built for it until its text
+// or its line breaks change, so that reading the lines of a big page costs
+// only the paragraphs changed since the last reading.
 class TMemo : public QPlainTextEdit {
     Q_OBJECT
 public:
     explicit TMemo(QWidget* parent = nullptr);
 
     QStringList lines() const;
+    // Whether the lines are exactly these, read only as far as the first
+    // difference.
+    bool linesEqual(const QStringList& other) const;
     int lineCount() const;
+    // The line count, but no more than limit: only as many paragraphs are
+    // laid out as it takes to know.
+    int lineCount(int limit) const;
     // Replaces the whole text by the lines, each followed by a line break.
     void setLines(const QStringList& lines);
     void clearText();
@@ -60,6 +72,10 @@ protected:
 private:
     void applyPalette();
     void ensureLayoutWidth() const;
+    const QStringList& blockLines(const QTextBlock& block) const;
+    // Paragraphs whose lines count; the empty one after a final break does not.
+    int countedBlocks() const;
+    void forgetLines(int position, int charsRemoved, int charsAdded);
 
     TColor m_color = clWindow;
     TFont m_font;

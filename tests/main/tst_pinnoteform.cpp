@@ -31,6 +31,8 @@ private Q_SLOTS:
     void spinControlFollowsLineCount_data();
     void spinControlFollowsLineCount();
     void modifiedFollowsItsStateTable();
+    void firstChangeComparesDisplayLines_data();
+    void firstChangeComparesDisplayLines();
     void deactivationSavesOnlyAChangedPage();
     void wrappedParagraphIsSavedAsDisplayLines();
     void textRoundTripsThroughFiles();
@@ -181,6 +183,46 @@ void tst_PinNoteForm::modifiedFollowsItsStateTable()
     QVERIFY(f->isModified());
     f->TabSet->setTabIndex(1);
     QVERIFY(!f->isModified());
+}
+
+void tst_PinNoteForm::firstChangeComparesDisplayLines_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("typed"); // empty: the Delete key
+    QTest::addColumn<bool>("modified");
+    const QByteArray shortLines = "1\r\n2\r\n3\r\n";
+    // The editor wraps the joined paragraph exactly where this page breaks.
+    const QByteArray wrapped = "one two three four five six seven \r\neight nine\r\n";
+    const QByteArray wraps = "one two three four five six seven eight nine\r\n";
+    QTest::newRow("the same character over itself") << shortLines << 2 << 1 << "2" << false;
+    QTest::newRow("another character") << shortLines << 2 << 1 << "x" << true;
+    QTest::newRow("joining where the editor wraps") << wrapped << 34 << 0 << "" << false;
+    QTest::newRow("joining elsewhere") << wrapped << 33 << 0 << "" << true;
+    // The page itself differs from what the editor shows.
+    QTest::newRow("a page line the editor wraps") << wraps << 0 << 1 << "o" << true;
+}
+
+void tst_PinNoteForm::firstChangeComparesDisplayLines()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, from);
+    QFETCH(int, length);
+    QFETCH(QString, typed);
+    PinNoteFixture fx;
+    fx.write("MEMO1.TXT", file);
+    auto f = fx.form();
+    QVERIFY(!f->isModified());
+    QTextCursor c = f->Memo->textCursor();
+    c.setPosition(from);
+    c.setPosition(from + length, QTextCursor::KeepAnchor);
+    f->Memo->setTextCursor(c);
+    if (typed.isEmpty())
+        QTest::keyClick(f->Memo, Qt::Key_Delete);
+    else
+        QTest::keyClicks(f->Memo, typed);
+    QTEST(f->isModified(), "modified");
 }
 
 void tst_PinNoteForm::deactivationSavesOnlyAChangedPage()
