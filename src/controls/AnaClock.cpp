@@ -98,10 +98,20 @@ void TAnalogClock::setInterval(int ms)
     updateTimer();
 }
 
+void TAnalogClock::setPaused(bool paused)
+{
+    if (paused == m_paused)
+        return;
+    m_paused = paused;
+    updateTimer();
+    if (!paused)
+        invalidate();
+}
+
 void TAnalogClock::updateTimer()
 {
     // The control's own Enabled: a disabled parent doesn't stop the clock.
-    const bool run = !testAttribute(Qt::WA_ForceDisabled) && m_interval > 0;
+    const bool run = !testAttribute(Qt::WA_ForceDisabled) && m_interval > 0 && !m_paused;
     if (run && !m_clockTimer->isActive())
         m_clockTimer->start();
     else if (!run)

@@ -44,6 +44,11 @@ public:
     // In milliseconds; 0 stops the timer, as the old timer did.
     int Interval() const { return m_interval; }
     void setInterval(int ms);
+    // A clock that no one can see (covered by another control) need not
+    // tick: while paused its timer stands still, and on resuming the face
+    // shows the current time at once.
+    bool isPaused() const { return m_paused; }
+    void setPaused(bool paused);
 
     // Set by each paint; 0 until the first.
     int CenterX() const { return m_centerX; }
@@ -91,6 +96,7 @@ private:
     TColor m_tickColor = clWindowFrame;
     TColor m_outlineColor = clWindowFrame;
     bool m_showSeconds = true;
+    bool m_paused = false;
     int m_interval = 100;
 
     QImage m_surface;

@@ -354,6 +354,32 @@ void TPinNoteForm::ApplyClockKind()
 {
     AnalogClock->setVisible(!Settings->ShowDigitalClock);
     DigitalClock->setVisible(Settings->ShowDigitalClock);
+    restClockTimers();
+}
+
+// Both clocks lie under the editor: only the " ***" page shows one. A clock
+// that is not seen has nothing to redraw, so its timer rests, and the clock
+// shows the current time as soon as it is seen. Until the window is first
+// shown the timers run as created.
+void TPinNoteForm::restClockTimers()
+{
+    if (!isVisible() || !Settings)
+        return;
+    const bool seen = CurrentPage == StarPage;
+    AnalogClock->setPaused(!(seen && !Settings->ShowDigitalClock));
+    const bool digital = seen && Settings->ShowDigitalClock;
+    if (digital && !Timer1->isActive()) {
+        Timer1Timer();
+        Timer1->start();
+    } else if (!digital) {
+        Timer1->stop();
+    }
+}
+
+void TPinNoteForm::showEvent(QShowEvent* event)
+{
+    TForm::showEvent(event);
+    restClockTimers();
 }
 
 QString TPinNoteForm::ClockText()
@@ -400,6 +426,7 @@ void TPinNoteForm::TabSetClick()
         UpdateSpinBtn();
     }
     CurrentPage = std::int16_t(t);
+    restClockTimers();
 }
 
 void TPinNoteForm::TabSetMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int x, int)

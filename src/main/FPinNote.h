@@ -77,11 +77,13 @@ protected:
     void activated() override;
     void deactivated() override;
     void closing(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void createControls();
     // Puts a page into the editor (a program fill, not an edit).
     void fillMemo(const TStringList& page);
+    void restClockTimers();
 
     std::int16_t CurrentPage = 0;
     bool Modified = false;

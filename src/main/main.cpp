@@ -1,6 +1,7 @@
 #include "main/FPinNote.h"
 #include "main/core/CommandLine.h"
 #include "main/core/DesktopIdentity.h"
+#include "platform/CaretRest.h"
 #include "platform/Hints.h"
 #include "platform/SessionEnd.h"
 #include "platform/TApplication.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv)
     if (const std::optional<int> status = startFromCommandLine(argc, argv))
         return *status;
     PinNoteApplication app(argc, argv);
+    const CaretRest caretRest;
     // The modules prepare themselves before the main window exists.
     installHintHandler();
     initStringBlockModule();

@@ -92,6 +92,7 @@ private Q_SLOTS:
     void slowTimerStillAdvancesTheHands();
     void anyOtherPaintRedrawsTheWholeFace();
     void disablingStopsTheTicks();
+    void pausedClockShowsTheTimeOnResuming();
     void intervalGoesToTheTimer();
     void settersRepaintOnlyOnChange_data();
     void settersRepaintOnlyOnChange();
@@ -304,6 +305,23 @@ void tst_AnaClock::disablingStopsTheTicks()
     // Its own Enabled counts, not a disabled window around it.
     w.top.setEnabled(false);
     QVERIFY(w.clock->ClockTimer()->isActive());
+}
+
+void tst_AnaClock::pausedClockShowsTheTimeOnResuming()
+{
+    ClockWindow w;
+    QVERIFY(w.exposed);
+    paintAt(w, QTime(10, 0, 0));
+    QCOMPARE(w.paintsAfter([&] { w.clock->setPaused(true); }), 0);
+    QVERIFY(!w.clock->ClockTimer()->isActive());
+    w.clock->setEnabled(false);
+    w.clock->setEnabled(true); // Enabled does not end the pause
+    QVERIFY(!w.clock->ClockTimer()->isActive());
+    m_now = QTime(10, 7, 0);
+    QCOMPARE(w.paintsAfter([&] { w.clock->setPaused(false); }), 1);
+    QVERIFY(w.clock->ClockTimer()->isActive());
+    const QImage shown = w.clock->surface();
+    QCOMPARE(shown, paintedAt(QTime(10, 7, 0)));
 }
 
 void tst_AnaClock::intervalGoesToTheTimer()

@@ -40,6 +40,7 @@ private Q_SLOTS:
     void unreadableFileIsReportedAndKept();
     void closeSavesAndFailedCloseStaysOpen();
     void clockTextAndKind();
+    void unseenClocksRest();
 };
 
 void tst_PinNoteForm::startsInEmptyDirectory()
@@ -402,6 +403,39 @@ void tst_PinNoteForm::clockTextAndKind()
     f->ApplyClockKind();
     QVERIFY(f->AnalogClock->isHidden());
     QVERIFY(!f->DigitalClock->isHidden());
+}
+
+void tst_PinNoteForm::unseenClocksRest()
+{
+    PinNoteFixture fx;
+    setLocalTimeSource([] { return QTime(9, 5, 33); });
+    auto f = fx.form();
+    f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+    // The editor covers both clocks on a note page.
+    QVERIFY(!f->Timer1->isActive());
+    QVERIFY(f->AnalogClock->isPaused());
+
+    f->TabSet->setTabIndex(7);
+    QVERIFY(!f->AnalogClock->isPaused());
+    QVERIFY(!f->Timer1->isActive());
+
+    setLocalTimeSource([] { return QTime(11, 22, 0); });
+    Settings->ShowDigitalClock = true;
+    f->ApplyClockKind();
+    QVERIFY(f->AnalogClock->isPaused());
+    QVERIFY(f->Timer1->isActive());
+    QCOMPARE(f->Timer1->interval(), 30000);
+    QCOMPARE(f->DigitalClock->caption(), QStringLiteral("11:22")); // at once
+
+    f->TabSet->setTabIndex(2);
+    QVERIFY(!f->Timer1->isActive());
+    QVERIFY(f->AnalogClock->isPaused());
+    setLocalTimeSource([] { return QTime(12, 1, 0); });
+    f->TabSet->setTabIndex(7);
+    QCOMPARE(f->DigitalClock->caption(), QStringLiteral("12:01"));
+    QVERIFY(f->Timer1->isActive());
+    setLocalTimeSource({});
 }
 
 QTEST_MAIN(tst_PinNoteForm)

@@ -1,7 +1,6 @@
 #include "platform/core/LocalTime.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 
 namespace {
 std::function<QTime()>& timeSource()
@@ -25,7 +24,11 @@ LongTimeFormat LongTimeFormat::fromLocale(const QLocale& locale)
     // The short form holds the hour without the zone names of the long one.
     const QString pattern = locale.timeFormat(QLocale::ShortFormat);
     f.twelveHour = pattern.contains(QLatin1String("ap"), Qt::CaseInsensitive);
-    const qsizetype h = pattern.indexOf(QRegularExpression(QStringLiteral("[hH]")));
+    qsizetype h = 0;
+    while (h < pattern.size() && pattern.at(h) != QLatin1Char('h') && pattern.at(h) != QLatin1Char('H'))
+        ++h;
+    if (h == pattern.size())
+        h = -1;
     if (h >= 0) {
         f.leadingZero = h + 1 < pattern.size() && pattern.at(h + 1) == pattern.at(h);
         for (qsizetype i = h; i < pattern.size(); ++i) {
@@ -44,7 +47,13 @@ LongTimeFormat LongTimeFormat::fromLocale(const QLocale& locale)
     return f;
 }
 
-LongTimeFormat LongTimeFormat::system() { return fromLocale(QLocale::system()); }
+// The system's settings are read once: the program does not follow a change
+// of them while it runs.
+const LongTimeFormat& LongTimeFormat::system()
+{
+    static const LongTimeFormat format = fromLocale(QLocale::system());
+    return format;
+}
 
 QString formatLongTime(QTime time, const LongTimeFormat& f)
 {

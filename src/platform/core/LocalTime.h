@@ -20,7 +20,7 @@ struct LongTimeFormat {
     QString pmText = QStringLiteral("pm");
 
     static LongTimeFormat fromLocale(const QLocale& locale);
-    static LongTimeFormat system();
+    static const LongTimeFormat& system();
 };
 
 // "h:mm:ss" with the format's hour form and separator, then " am" or " pm"
