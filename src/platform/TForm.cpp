@@ -124,6 +124,11 @@ void TForm::keyPressEvent(QKeyEvent* event)
         }
     } else if (clickAccelerator(event)) {
         return;
+    } else if ((key == Qt::Key_Left || key == Qt::Key_Up || key == Qt::Key_Right
+                || key == Qt::Key_Down)
+               && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (selectNextSibling(key == Qt::Key_Right || key == Qt::Key_Down))
+            return;
     }
     QWidget::keyPressEvent(event);
 }
@@ -154,4 +159,24 @@ bool TForm::clickAccelerator(const QKeyEvent* event)
         }
     }
     return false;
+}
+
+bool TForm::selectNextSibling(bool forward)
+{
+    QWidget* from = focusWidget();
+    if (!from || from == this || !from->parentWidget())
+        return false;
+    // Every control of the same parent that can take the focus, in the
+    // focus order, whether Tab stops at it or not; round at the ends.
+    QWidget* w = from;
+    for (;;) {
+        w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (!w || w == from)
+            return false;
+        if (w->parentWidget() == from->parentWidget() && w->focusPolicy() != Qt::NoFocus
+            && w->isVisible() && w->isEnabled()) {
+            w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
 }

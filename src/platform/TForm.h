@@ -60,10 +60,13 @@ protected:
     // The window is being closed; ignore the event to keep it open.
     virtual void closing(QCloseEvent* event);
     void closeEvent(QCloseEvent* event) override;
+    // Enter, Esc, accelerators, and the arrow keys, which move the focus to
+    // the next (right, down) or previous (left, up) control of the parent.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     bool clickAccelerator(const QKeyEvent* event);
+    bool selectNextSibling(bool forward);
 
     TColor m_color = clBtnFace;
     int m_modalResult = mrNone;
