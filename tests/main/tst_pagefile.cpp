@@ -174,7 +174,7 @@ void tst_PageFile::failedSaveKeepsOldFile()
             message = e.message();
         }
     }
-    QCOMPARE(message, QStringLiteral("Stream write error"));
+    QCOMPARE(message, QStringLiteral("Stream write error: %1: File too large").arg(name));
 
     TStringList back;
     loadPageFile(back, name);
@@ -186,7 +186,7 @@ void tst_PageFile::failedSaveKeepsOldFile()
         savePageFile({}, nowhere);
         QFAIL("no error");
     } catch (const EFCreateError& e) {
-        QCOMPARE(e.message(), QStringLiteral("Cannot create file %1").arg(nowhere));
+        QCOMPARE(e.message(), QStringLiteral("Cannot create file %1: No such file or directory").arg(nowhere));
     }
 }
 

@@ -143,7 +143,7 @@ void tst_PageTools::failedSaveUndoesTheSwitch()
         f->TabSet->setTabIndex(1);
     }
 
-    QCOMPARE(fx.errors, QStringList{"PinNote: Stream write error"});
+    QCOMPARE(fx.errors, QStringList{"PinNote: Stream write error: " + fx.dir.filePath("MEMO1.TXT") + ": File too large"});
     QCOMPARE(f->TabSet->TabIndex(), 0);
     QCOMPARE(f->currentPage(), 0);
     QVERIFY(f->isModified());

@@ -317,7 +317,7 @@ void tst_PinNoteForm::failedSaveKeepsOldFileAndModified()
         TApplication::guard([&] { f->FormDeactivate(); });
     }
 
-    QCOMPARE(fx.errors, QStringList{"PinNote: Stream write error"});
+    QCOMPARE(fx.errors, QStringList{"PinNote: Stream write error: " + fx.dir.filePath("MEMO1.TXT") + ": File too large"});
     QVERIFY(f->isModified());
     QCOMPARE(fx.read("MEMO1.TXT"), QByteArray("keep\r\n"));
     QCOMPARE(f->page(0), f->Memo->lines());
@@ -334,7 +334,7 @@ void tst_PinNoteForm::unreadableFileIsReportedAndKept()
     const QByteArray unreadable(5000, 'x');
     fx.write("MEMO2.TXT", unreadable);
     auto f = fx.form();
-    QCOMPARE(fx.errors, QStringList{"PinNote: Line too long"});
+    QCOMPARE(fx.errors, QStringList{"PinNote: Line too long: " + fx.dir.filePath("MEMO2.TXT")});
     QVERIFY(f->page(1).isEmpty());
     for (int i : {1, 3, 4, 5, 6, 7})
         QCOMPARE(fx.read(QStringLiteral("MEMO%1.TXT").arg(i)), QByteArray());
@@ -355,7 +355,7 @@ void tst_PinNoteForm::unreadableFileIsReportedAndKept()
     fx.write("MEMO5.TXT", unreadable + "\n" + unreadable);
     fx.errors.clear();
     auto g = fx.form();
-    QCOMPARE(fx.errors, QStringList{"PinNote: Line too long"});
+    QCOMPARE(fx.errors, QStringList{"PinNote: Line too long: " + fx.dir.filePath("MEMO5.TXT")});
     fx.write("MEMO5.TXT.BAK", "older");
     g->TabSet->setTabIndex(4);
     QTest::keyClicks(g->Memo, "y");

@@ -99,14 +99,14 @@ void tst_Stream::fileStreamOpensOrFails()
         TFileStream s(missing, TFileStream::fmOpenRead);
         QFAIL("opened a missing file");
     } catch (const EFOpenError& e) {
-        QCOMPARE(e.message(), QStringLiteral("Cannot open file %1").arg(missing));
+        QCOMPARE(e.message(), QStringLiteral("Cannot open file %1: No such file or directory").arg(missing));
     }
     const QString nowhere = dir.filePath("no/such/dir.bin");
     try {
         TFileStream s(nowhere, TFileStream::fmCreate);
         QFAIL("created a file in a missing directory");
     } catch (const EFCreateError& e) {
-        QCOMPARE(e.message(), QStringLiteral("Cannot create file %1").arg(nowhere));
+        QCOMPARE(e.message(), QStringLiteral("Cannot create file %1: No such file or directory").arg(nowhere));
     }
 
     const QString name = dir.filePath("new.bin");

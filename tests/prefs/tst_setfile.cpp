@@ -367,7 +367,7 @@ void tst_SetFile::missingFileLeavesRecord()
         s.LoadFromFile();
         QFAIL("loaded a missing file");
     } catch (const EFOpenError& e) {
-        QCOMPARE(e.message(), QStringLiteral("Cannot open file PINNOTE.SET"));
+        QCOMPARE(e.message(), QStringLiteral("Cannot open file %1: No such file or directory").arg(dir.filePath("PINNOTE.SET")));
     }
     QCOMPARE(recordBytes(s), before);
 }
@@ -381,7 +381,7 @@ void tst_SetFile::uncreatableFileIsReported()
         TSettings().SaveToFile();
         QFAIL("saved over a directory");
     } catch (const EFCreateError& e) {
-        QCOMPARE(e.message(), QStringLiteral("Cannot create file PINNOTE.SET"));
+        QVERIFY2(e.message().startsWith(QStringLiteral("Cannot create file %1: ").arg(dir.filePath("PINNOTE.SET"))), qPrintable(e.message()));
     }
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
 }
@@ -413,7 +413,7 @@ void tst_SetFile::failedWriteKeepsOldFile()
             message = e.message();
         }
     }
-    QCOMPARE(message, QStringLiteral("Stream write error"));
+    QCOMPARE(message, QStringLiteral("Stream write error: %1: File too large").arg(dir.filePath("PINNOTE.SET")));
     QCOMPARE(fileBytes(dir.filePath("PINNOTE.SET")), defaultBytes);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"PINNOTE.SET"});
 }

@@ -59,11 +59,15 @@ void loadPageFile(TStringList& lines, const QString& fileName)
 {
     QFile f(fileName);
     if (!f.open(QIODevice::ReadOnly))
-        throw EFOpenError(fileName);
+        throw EFOpenError(fileName, f.errorString());
     const QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError)
-        throw EReadError();
-    lines = readPageLines(bytes);
+        throw EReadError(fileName, f.errorString());
+    try {
+        lines = readPageLines(bytes);
+    } catch (const EStringListError& e) {
+        throw EStringListError(e.message(), fileName);
+    }
 }
 
 namespace {
@@ -84,7 +88,7 @@ void createEmptyPageFile(const QString& fileName)
 {
     QFile f(fileName);
     if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        throw EFCreateError(fileName);
+        throw EFCreateError(fileName, f.errorString());
 }
 
 bool LinesEqual(const TStringList& A, const TStringList& B)
@@ -112,10 +116,10 @@ QString keepUnreadableFile(const QString& fileName)
         backup = fileName + QStringLiteral(".BAK.%1").arg(n);
     QFile original(fileName);
     if (!original.open(QIODevice::ReadOnly))
-        throw EFOpenError(fileName);
+        throw EFOpenError(fileName, original.errorString());
     const QByteArray bytes = original.readAll();
     if (original.error() != QFileDevice::NoError)
-        throw EReadError();
+        throw EReadError(fileName, original.errorString());
     writeFileDurably(backup, bytes);
     return backup;
 }

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <QFileInfo>
 #include <QString>
+#include <cstring>
 #include <stdexcept>
 
 // The old library's error classes. Each carries the library's own message
 // text; the application shows it in a message box titled with its title.
+// A file error names the file by its full path and, where known, gives the
+// system's reason after the old text.
 class Exception : public std::runtime_error {
 public:
     explicit Exception(const QString& message)
@@ -17,35 +21,68 @@ private:
     QString m_message;
 };
 
+// The system's words for an errno value ("Permission denied").
+inline QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+namespace errors_detail {
+inline QString fullPath(const QString& fileName)
+{
+    return fileName.isEmpty() ? fileName : QFileInfo(fileName).absoluteFilePath();
+}
+// "<text> <file>: <reason>", or "<text>: <file>: <reason>" for texts that
+// name no file themselves; empty parts are left out.
+inline QString fileMessage(const QString& text, const QString& fileName, const QString& reason,
+                           bool named)
+{
+    QString m = text;
+    if (!fileName.isEmpty())
+        m += (named ? QStringLiteral(" ") : QStringLiteral(": ")) + fullPath(fileName);
+    if (!reason.isEmpty())
+        m += QStringLiteral(": ") + reason;
+    return m;
+}
+} // namespace errors_detail
+
 class EFCreateError : public Exception {
 public:
-    explicit EFCreateError(const QString& fileName)
-        : Exception(QStringLiteral("Cannot create file %1").arg(fileName))
+    explicit EFCreateError(const QString& fileName, const QString& reason = {})
+        : Exception(errors_detail::fileMessage(QStringLiteral("Cannot create file"), fileName, reason, true))
     {
     }
 };
 
 class EFOpenError : public Exception {
 public:
-    explicit EFOpenError(const QString& fileName)
-        : Exception(QStringLiteral("Cannot open file %1").arg(fileName))
+    explicit EFOpenError(const QString& fileName, const QString& reason = {})
+        : Exception(errors_detail::fileMessage(QStringLiteral("Cannot open file"), fileName, reason, true))
     {
     }
 };
 
 class EWriteError : public Exception {
 public:
-    EWriteError() : Exception(QStringLiteral("Stream write error")) {}
+    explicit EWriteError(const QString& fileName = {}, const QString& reason = {})
+        : Exception(errors_detail::fileMessage(QStringLiteral("Stream write error"), fileName, reason, false))
+    {
+    }
 };
 
 class EReadError : public Exception {
 public:
-    EReadError() : Exception(QStringLiteral("Stream read error")) {}
+    explicit EReadError(const QString& fileName = {}, const QString& reason = {})
+        : Exception(errors_detail::fileMessage(QStringLiteral("Stream read error"), fileName, reason, false))
+    {
+    }
 };
 
 class EStringListError : public Exception {
 public:
     using Exception::Exception;
+    // "Line too long: <file>"
+    EStringListError(const QString& text, const QString& fileName)
+        : Exception(errors_detail::fileMessage(text, fileName, {}, false))
+    {
+    }
 };
 
 class EOutOfResources : public Exception {

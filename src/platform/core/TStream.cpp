@@ -7,6 +7,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 #include <fcntl.h>
@@ -38,16 +39,29 @@ void TMemoryStream::setPosition(qsizetype position)
     m_position = std::clamp<qsizetype>(position, 0, m_bytes.size());
 }
 
+namespace {
+// Why a file can't be written where it is: the system's words for the file
+// itself when it exists, else for its folder.
+QString whyNotWritable(const QString& fileName, const QString& fallback)
+{
+    const QFileInfo info(fileName);
+    const QByteArray path = QFile::encodeName(info.exists() ? info.absoluteFilePath() : info.absolutePath());
+    if (::access(path.constData(), W_OK) != 0)
+        return systemReason(errno);
+    return fallback;
+}
+} // namespace
+
 TFileStream::TFileStream(const QString& fileName, Mode mode) : m_fileName(fileName)
 {
     if (mode == fmOpenRead) {
         m_file = std::make_unique<QFile>(fileName);
         if (!m_file->open(QIODevice::ReadOnly))
-            throw EFOpenError(fileName);
+            throw EFOpenError(fileName, m_file->errorString());
     } else {
         m_file = std::make_unique<QSaveFile>(fileName);
         if (!m_file->open(QIODevice::WriteOnly))
-            throw EFCreateError(fileName);
+            throw EFCreateError(fileName, whyNotWritable(fileName, m_file->errorString()));
     }
 }
 
@@ -62,14 +76,29 @@ int TFileStream::read(void* buffer, int count)
     return n > 0 ? int(n) : 0;
 }
 
+// Straight to the temporary file's descriptor, so that a failure keeps the
+// system's reason (Qt's buffer reports "Unknown error" for a full disk).
 int TFileStream::write(const void* buffer, int count)
 {
     if (count <= 0)
         return 0;
-    const qint64 n = m_file->write(static_cast<const char*>(buffer), count);
-    if (n != count)
-        m_writeFailed = true;
-    return n > 0 ? int(n) : 0;
+    if (!qobject_cast<QSaveFile*>(m_file.get())) {
+        m_writeErrno = EBADF;
+        return 0;
+    }
+    const char* p = static_cast<const char*>(buffer);
+    int done = 0;
+    while (done < count) {
+        const ssize_t n = ::write(m_file->handle(), p + done, size_t(count - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            m_writeErrno = n < 0 ? errno : ENOSPC;
+            break;
+        }
+        done += int(n);
+    }
+    return done;
 }
 
 namespace {
@@ -90,11 +119,13 @@ void TFileStream::commit()
     auto* file = qobject_cast<QSaveFile*>(m_file.get());
     if (!file) // opened for reading: nothing to put in place
         return;
-    if (m_writeFailed || !file->flush() || ::fsync(file->handle()) != 0) {
+    if (m_writeErrno == 0 && ::fsync(file->handle()) != 0)
+        m_writeErrno = errno;
+    if (m_writeErrno != 0) {
         file->cancelWriting();
-        throw EWriteError();
+        throw EWriteError(m_fileName, systemReason(m_writeErrno));
     }
     if (!file->commit())
-        throw EWriteError();
+        throw EWriteError(m_fileName, whyNotWritable(m_fileName, file->errorString()));
     syncDirectoryOf(m_fileName);
 }

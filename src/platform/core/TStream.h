@@ -60,5 +60,5 @@ public:
 private:
     std::unique_ptr<QFileDevice> m_file;
     QString m_fileName;
-    bool m_writeFailed = false;
+    int m_writeErrno = 0; // of the first failed write, 0 while none failed
 };
