@@ -2,7 +2,6 @@
 
 #include "platform/core/Errors.h"
 #include "platform/core/TColor.h"
-#include "platform/TForm.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -35,17 +34,6 @@ HintStyle* hintStyle()
         style = s;
     }
     return static_cast<HintStyle*>(style.data());
-}
-
-TForm* formOf(QWindow* window)
-{
-    if (!window)
-        return nullptr;
-    const auto tops = QApplication::topLevelWidgets();
-    for (QWidget* w : tops)
-        if (w->windowHandle() == window)
-            return qobject_cast<TForm*>(w);
-    return nullptr;
 }
 
 } // namespace
@@ -85,20 +73,36 @@ void TApplication::setHintPause(int ms)
     hintStyle()->pause = ms;
 }
 
+void TApplication::addForm(QWidget* form)
+{
+    m_forms.removeAll(nullptr);
+    m_forms.append(form);
+}
+
+QWidget* TApplication::formOf(QWindow* window)
+{
+    if (!window)
+        return nullptr;
+    for (const QPointer<QWidget>& form : std::as_const(m_forms))
+        if (form && form->windowHandle() == window)
+            return form;
+    return nullptr;
+}
+
 // A form becomes the program's active form when one of its windows gets the
 // focus after another form had it. A message box or a hint taking the
 // focus changes no form, nor does the return from another program.
 void TApplication::focusWindowChanged(QWindow* window)
 {
-    TForm* form = formOf(window);
+    QWidget* form = formOf(window);
     if (!form || form == m_activeForm)
         return;
-    QPointer<TForm> previous = m_activeForm;
+    QPointer<QWidget> previous = m_activeForm;
     m_activeForm = form;
     if (previous)
-        guard([&] { previous->deactivated(); });
+        Q_EMIT formDeactivated(previous);
     if (m_activeForm == form)
-        guard([&] { form->activated(); });
+        Q_EMIT formActivated(form);
 }
 
 void TApplication::showException(const std::exception& e)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -8,7 +9,6 @@
 
 class QWidget;
 class QWindow;
-class TForm;
 
 // The old library's application object over the running QApplication:
 // title, hint pause, the deactivation notification, which of the program's
@@ -24,8 +24,10 @@ public:
     int HintPause() const { return m_hintPause; }
     void setHintPause(int ms);
 
-    // The form that last became active; stays while another program is.
-    TForm* activeForm() const { return m_activeForm; }
+    // Forms enter themselves here. The form that last became active stays
+    // so while another program is active.
+    void addForm(QWidget* form);
+    QWidget* activeForm() const { return m_activeForm; }
 
     // Shows an error in a message box titled with the title; the program
     // goes on. Tests may catch the reports instead.
@@ -46,6 +48,11 @@ public:
 Q_SIGNALS:
     // The user switched from this program to another one.
     void OnDeactivate();
+    // Another form became the program's active form: first the one that
+    // was active hears so, then the new one (not when the user moves
+    // between programs).
+    void formDeactivated(QWidget* form);
+    void formActivated(QWidget* form);
 
 private:
     TApplication();
@@ -53,7 +60,10 @@ private:
 
     QString m_title;
     int m_hintPause = 500;
-    QPointer<TForm> m_activeForm;
+    QWidget* formOf(QWindow* window);
+
+    QList<QPointer<QWidget>> m_forms;
+    QPointer<QWidget> m_activeForm;
     ErrorReporter m_reporter;
     bool m_appActive = false;
 };

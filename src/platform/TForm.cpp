@@ -15,6 +15,15 @@ TForm::TForm(QWidget* owner) : QWidget(owner, owner ? Qt::Dialog : Qt::Window)
     setAttribute(Qt::WA_DeleteOnClose, false);
     setAutoFillBackground(true);
     setColor(m_color);
+    Application()->addForm(this);
+    connect(Application(), &TApplication::formDeactivated, this, [this](QWidget* form) {
+        if (form == this)
+            TApplication::guard([this] { deactivated(); });
+    });
+    connect(Application(), &TApplication::formActivated, this, [this](QWidget* form) {
+        if (form == this)
+            TApplication::guard([this] { activated(); });
+    });
 }
 
 TForm::~TForm()

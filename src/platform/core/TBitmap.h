@@ -1,13 +1,12 @@
 #pragma once
 
 #include "platform/core/TCanvas.h"
-
-#include <QImage>
+#include "platform/core/TGraphic.h"
 
 // An off-screen bitmap with a canvas of its own. A new or resized bitmap is
 // white (what was there stays where it still fits). Sizing it raises
 // EOutOfResources when the graphics system can't provide the pixels.
-class TBitmap {
+class TBitmap : public TGraphic {
 public:
     TBitmap() = default;
     TBitmap(int width, int height) { setSize(width, height); }
@@ -22,7 +21,6 @@ public:
 
     TCanvas& Canvas() { return m_canvas; }
     const TCanvas& Canvas() const { return m_canvas; }
-    const QImage& image() const { return m_image; }
 
     // Tests make the graphics system run dry with this: while set, every
     // bitmap that needs pixels fails to get them.
@@ -31,6 +29,5 @@ public:
 private:
     int m_width = 0;
     int m_height = 0;
-    QImage m_image;
     TCanvas m_canvas{&m_image};
 };

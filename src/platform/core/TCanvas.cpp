@@ -1,7 +1,6 @@
 #include "platform/core/TCanvas.h"
 
 #include "platform/core/Raster.h"
-#include "platform/core/TBitmap.h"
 #include "platform/core/TextLayout.h"
 
 #include <QFontMetrics>
@@ -216,15 +215,20 @@ void TCanvas::DrawFocusRect(const TRect& rect)
     paint(m_surface, dots, RgbBits, pmXor);
 }
 
-void TCanvas::Draw(int x, int y, const TBitmap& bitmap)
+void TCanvas::Draw(int x, int y, const TGraphic& graphic)
 {
-    BitBlt(x, y, bitmap.Width(), bitmap.Height(), bitmap.Canvas(), 0, 0, SRCCOPY);
+    const QImage& image = graphic.image();
+    blit(x, y, image.width(), image.height(), &image, 0, 0, SRCCOPY);
 }
 
 bool TCanvas::BitBlt(int x, int y, int width, int height, const TCanvas& source, int sx, int sy,
                      TRasterOp rop)
 {
-    const QImage* from = source.surface();
+    return blit(x, y, width, height, source.surface(), sx, sy, rop);
+}
+
+bool TCanvas::blit(int x, int y, int width, int height, const QImage* from, int sx, int sy, TRasterOp rop)
+{
     if (width < 0 || height < 0 || !usable(m_surface) || !usable(from))
         return false;
     const QRect area = QRect(x, y, width, height)

@@ -2,6 +2,7 @@
 
 #include "platform/core/TColor.h"
 #include "platform/core/TFont.h"
+#include "platform/core/TGraphic.h"
 #include "platform/core/TRect.h"
 
 #include <QImage>
@@ -11,7 +12,6 @@
 #include <cstdint>
 #include <span>
 
-class TBitmap;
 
 enum TPenStyle : std::uint8_t { psSolid, psClear };
 // pmXor combines the pen (or brush) colour with what is there by XOR, so
@@ -31,7 +31,7 @@ struct TBrush {
     TBrushStyle Style = bsSolid;
     // A pattern brush when set: the bitmap repeats from the surface's
     // (0, 0), and its pixels replace Color and Style. Not owned.
-    const TBitmap* Bitmap = nullptr;
+    const TGraphic* Bitmap = nullptr;
 };
 
 // DrawText flags.
@@ -91,8 +91,8 @@ public:
     // an even x + y; drawing it again removes it.
     void DrawFocusRect(const TRect& rect);
 
-    // The whole bitmap at (x, y), one copy.
-    void Draw(int x, int y, const TBitmap& bitmap);
+    // The whole picture at (x, y), one copy.
+    void Draw(int x, int y, const TGraphic& graphic);
     bool BitBlt(int x, int y, int width, int height, const TCanvas& source, int sx, int sy,
                 TRasterOp rop);
     bool PatBlt(int x, int y, int width, int height, TRasterOp rop);
@@ -114,6 +114,7 @@ public:
 private:
     enum class Figure { Rectangle, Ellipse };
     void drawFigure(Figure figure, const TRect& box);
+    bool blit(int x, int y, int width, int height, const QImage* from, int sx, int sy, TRasterOp rop);
 
     QImage* m_surface;
 };
