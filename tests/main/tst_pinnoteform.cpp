@@ -135,22 +135,34 @@ void tst_PinNoteForm::loadsPagesAndShowsPageOne()
 void tst_PinNoteForm::spinControlFollowsLineCount_data()
 {
     QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("fontHeight");
     QTest::addColumn<bool>("shown");
-    QTest::newRow("empty") << QByteArray() << false;
-    QTest::newRow("3 lines: 11 x 4 = 44") << QByteArray("1\r\n2\r\n3\r\n") << false;
-    QTest::newRow("4 lines: 11 x 5 = 55") << QByteArray("1\r\n2\r\n3\r\n4\r\n") << true;
+    QTest::newRow("empty") << QByteArray() << -11 << false;
+    QTest::newRow("3 lines: 11 x 4 = 44") << QByteArray("1\r\n2\r\n3\r\n") << -11 << false;
+    QTest::newRow("4 lines: 11 x 5 = 55") << QByteArray("1\r\n2\r\n3\r\n4\r\n") << -11 << true;
     QTest::newRow("one paragraph on 4 display lines")
         << QByteArray("the quick brown fox jumps over the lazy dog and then it runs away over "
                       "the hills and far beyond the next valley, where it sleeps\r\n")
-        << true;
+        << -11 << true;
+    QTest::newRow("6 lines: 7 x 7 = 49, the editor's height") << QByteArray("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n")
+                                                              << -7 << false;
+    QTest::newRow("7 lines: 7 x 8 = 56") << QByteArray("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n") << -7
+                                         << true;
 }
 
 void tst_PinNoteForm::spinControlFollowsLineCount()
 {
     QFETCH(QByteArray, file);
+    QFETCH(int, fontHeight);
     PinNoteFixture fx;
     fx.write("MEMO1.TXT", file);
     auto f = fx.form();
+    if (fontHeight != f->Memo->memoFont().height()) {
+        TFont font = f->Memo->memoFont();
+        font.setHeight(fontHeight);
+        f->Memo->setMemoFont(font);
+        f->UpdateSpinBtn();
+    }
     QTEST(!f->SpinBtn->isHidden(), "shown");
     // The same before and after the window is shown.
     f->show();
