@@ -89,3 +89,9 @@ class EOutOfResources : public Exception {
 public:
     EOutOfResources() : Exception(QStringLiteral("Out of system resources")) {}
 };
+
+// A picture file that is not a bitmap the platform can read.
+class EInvalidGraphic : public Exception {
+public:
+    EInvalidGraphic() : Exception(QStringLiteral("Bitmap image is not valid")) {}
+};

@@ -11,6 +11,12 @@ void TFont::setSize(int points) { m_height = -MulDiv(points, PixelsPerInch, 72);
 QFont TFont::toQFont() const
 {
     QFont f(m_name);
+    if (m_name.compare(QLatin1String("Small Fonts"), Qt::CaseInsensitive) == 0) {
+        // The old tiny bitmap face: a sans face with a large x-height at the
+        // same pixel height, smoothed, reads best in its place.
+        f.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+        f.setStyleStrategy(QFont::PreferAntialias);
+    }
     if (m_pitch == fpFixed)
         f.setStyleHint(QFont::TypeWriter);
     f.setBold(m_style & fsBold);

@@ -1,0 +1,48 @@
+#include "platform/TImage.h"
+
+#include "platform/core/BitmapFile.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+TImage::TImage(QWidget* parent) : QWidget(parent)
+{
+    // The old platform reports every move over a control, buttons held or not.
+    setMouseTracking(true);
+}
+
+void TImage::setPicture(const QImage& picture)
+{
+    m_picture = picture;
+    update();
+}
+
+void TImage::loadFromFile(const QString& fileName) { setPicture(loadBitmapFile(fileName)); }
+
+void TImage::setStretch(bool on)
+{
+    if (m_stretch == on)
+        return;
+    m_stretch = on;
+    update();
+}
+
+void TImage::paintEvent(QPaintEvent*)
+{
+    if (m_picture.isNull())
+        return;
+    QPainter p(this);
+    if (m_stretch) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(rect(), m_picture);
+    } else {
+        p.drawImage(0, 0, m_picture);
+    }
+}
+
+void TImage::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    Q_EMIT OnMouseMove(event->buttons(), event->modifiers(), at.x(), at.y());
+    QWidget::mouseMoveEvent(event);
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+// Reads a Windows bitmap file (.BMP, by its content, whatever its name).
+// Raises EFOpenError when the file can't be opened and EInvalidGraphic
+// when it isn't a bitmap that can be read.
+QImage loadBitmapFile(const QString& fileName);

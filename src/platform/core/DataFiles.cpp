@@ -1,0 +1,59 @@
+#include "platform/core/DataFiles.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+QStringList& overriddenDirs()
+{
+    static QStringList dirs;
+    return dirs;
+}
+
+bool isRegularFile(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.isFile();
+}
+
+} // namespace
+
+QStringList projectDataDirs()
+{
+    if (!overriddenDirs().isEmpty())
+        return overriddenDirs();
+    QStringList dirs;
+    const QString appDir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
+    // Relative to the program first, so that a moved or staged install
+    // finds its own files.
+    if (!appDir.isEmpty())
+        dirs.append(QDir::cleanPath(appDir + QStringLiteral("/../share/pinnote")));
+#ifdef PINNOTE_DATA_DIR
+    dirs.append(QStringLiteral(PINNOTE_DATA_DIR));
+#endif
+#if defined(PINNOTE_BUILD_DIR) && defined(PINNOTE_SOURCE_ASSETS)
+    // The source tree only for a program that lies in its build tree: an
+    // installed program never reads a folder of the machine it was built on.
+    const QString buildDir = QDir::cleanPath(QStringLiteral(PINNOTE_BUILD_DIR));
+    if (!appDir.isEmpty() && (appDir == buildDir || appDir.startsWith(buildDir + QLatin1Char('/'))))
+        dirs.append(QStringLiteral(PINNOTE_SOURCE_ASSETS));
+#endif
+    dirs.removeDuplicates();
+    return dirs;
+}
+
+void setProjectDataDirs(const QStringList& dirs) { overriddenDirs() = dirs; }
+
+QString findDataFile(const QString& name)
+{
+    if (isRegularFile(name))
+        return QDir::current().absoluteFilePath(name);
+    for (const QString& dir : projectDataDirs()) {
+        const QString path = QDir(dir).filePath(name);
+        if (isRegularFile(path))
+            return path;
+    }
+    return {};
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Where the program finds the optional pictures and sounds it looks up by
+// plain name: the working directory (the notes folder) first, then the
+// project's own copies. Returns the path of the first regular file found,
+// or an empty string.
+QString findDataFile(const QString& name);
+
+// The folders that hold the project's own copies, in the order they are
+// searched: beside an installed program (share/pinnote), the install
+// prefix's, and the source tree's assets when run from the build.
+QStringList projectDataDirs();
+// Tests replace the project's folders; an empty list restores them.
+void setProjectDataDirs(const QStringList& dirs);
