@@ -1,6 +1,8 @@
 #include "main/FPinNote.h"
 
 #include "controls/AnaClock.h"
+#include "dialogs/Fauthors.h"
+#include "dialogs/Finfo.h"
 #include "main/FConfDlg.h"
 #include "main/FSpdBar.h"
 #include "main/core/Pictures.h"
@@ -177,6 +179,8 @@ void TPinNoteForm::createControls()
     connect(TabSet, &TTabSet::OnClick, this, guarded(&TPinNoteForm::TabSetClick));
     connect(TabSet, &TTabSet::OnMouseMove, this, guarded(&TPinNoteForm::TabSetMouseMove));
     connect(ClearButton, &QPushButton::clicked, this, guarded(&TPinNoteForm::ClearButtonClick));
+    connect(InfoButton, &QPushButton::clicked, this, guarded(&TPinNoteForm::InfoButtonClick));
+    connect(AuthorsButton, &QPushButton::clicked, this, guarded(&TPinNoteForm::AuthorsButtonClick));
     // Queued: a modal loop inside the press would leave that press unfinished.
     connect(Memo, &TMemo::OnMouseDown, this, guarded(&TPinNoteForm::MemoMouseDown), Qt::QueuedConnection);
     connect(SpinBtn, &TSpinButton::OnUpClick, this, guarded(&TPinNoteForm::SpinBtnUpClick));
@@ -457,6 +461,22 @@ void TPinNoteForm::ClearButtonClick()
         SpinBtn->hide();
     }
     Memo->setFocus();
+    ApplyStayOnTop();
+}
+
+void TPinNoteForm::InfoButtonClick()
+{
+    auto dialog = std::make_unique<TInfoBox>(this);
+    dialog->ShowModal();
+    dialog.reset();
+    ApplyStayOnTop();
+}
+
+void TPinNoteForm::AuthorsButtonClick()
+{
+    auto dialog = std::make_unique<TAuthorBox>(this);
+    dialog->ShowModal();
+    dialog.reset();
     ApplyStayOnTop();
 }
 

@@ -52,6 +52,8 @@ public:
     void TabSetClick();
     void TabSetMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int x, int y);
     void ClearButtonClick();
+    void InfoButtonClick();
+    void AuthorsButtonClick();
     void MemoMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void SpinBtnUpClick();
     void SpinBtnDownClick();
