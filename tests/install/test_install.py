@@ -1,6 +1,7 @@
 """`cmake --install` into a temporary DESTDIR: the program, a desktop entry
 and metainfo that their validators accept, the icon in every size, the
-manual page; the installed program answers --version."""
+manual page, the Info and Authors dialogs' pictures and laugh; the
+installed program answers --version."""
 
 import os
 import struct
@@ -55,4 +56,10 @@ with tempfile.TemporaryDirectory() as dest:
     with open(man) as f:
         text = f.read()
     assert "@PROJECT_VERSION@" not in text and r"\-\-user\-notes" in text
+
+    # Where the program looks beside itself: ../share/pinnote.
+    data = os.path.join(share, "pinnote")
+    for name, magic in (("INFO.BMP", b"BM"), ("AUTHORS.BMP", b"BM"), ("CHUCKLE.WAV", b"RIFF")):
+        with open(os.path.join(data, name), "rb") as f:
+            assert f.read(len(magic)) == magic, name
 print("ok")
