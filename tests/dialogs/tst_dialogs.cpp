@@ -279,7 +279,7 @@ void tst_Dialogs::brokenPictureIsReportedAndDialogOpens()
     fx.write("CHUCKLE.WAV", "RIFF");
     auto f = fx.form();
     auto d = make(f.get());
-    QCOMPARE(fx.errors, QStringList{QStringLiteral("PinNote: Bitmap image is not valid")});
+    QCOMPARE(fx.errors, QStringList{QStringLiteral("PinNote: Bitmap image is not valid: ") + fx.dir.filePath(file)});
     auto* label = d->findChild<TLabel*>(notice);
     QVERIFY(label && label->isVisibleTo(d.get()));
     // The rest of the creation handler is skipped: no laugh at opening.

@@ -186,11 +186,11 @@ void tst_Media::loadBitmapFile_data()
     truncated.truncate(60);
 
     QTest::newRow("bitmap") << bmp(Qt::red) << QString() << true;
-    QTest::newRow("a picture of another kind") << png << "Bitmap image is not valid" << true;
-    QTest::newRow("text") << QByteArray("not a picture") << "Bitmap image is not valid" << true;
-    QTest::newRow("truncated bitmap") << truncated << "Bitmap image is not valid" << true;
-    QTest::newRow("empty") << QByteArray() << "Bitmap image is not valid" << true;
-    QTest::newRow("missing") << QByteArray() << "Cannot open file %1" << false;
+    QTest::newRow("a picture of another kind") << png << "Bitmap image is not valid: %1" << true;
+    QTest::newRow("text") << QByteArray("not a picture") << "Bitmap image is not valid: %1" << true;
+    QTest::newRow("truncated bitmap") << truncated << "Bitmap image is not valid: %1" << true;
+    QTest::newRow("empty") << QByteArray() << "Bitmap image is not valid: %1" << true;
+    QTest::newRow("missing") << QByteArray() << "Cannot open file %1: No such file or directory" << false;
 }
 
 void tst_Media::loadBitmapFile()

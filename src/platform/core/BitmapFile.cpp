@@ -37,15 +37,15 @@ QImage loadBitmapFile(const QString& fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw EFOpenError(fileName);
+        throw EFOpenError(fileName, file.errorString());
     // Only a bitmap: a picture of another kind under a .BMP name is as
     // invalid as it was on the old platform.
     if (!pixelsComplete(file))
-        throw EInvalidGraphic();
+        throw EInvalidGraphic(fileName);
     QImageReader reader(&file, "bmp");
     reader.setAutoDetectImageFormat(false);
     const QImage image = reader.read();
     if (image.isNull())
-        throw EInvalidGraphic();
+        throw EInvalidGraphic(fileName);
     return image;
 }

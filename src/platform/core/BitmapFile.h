@@ -5,5 +5,5 @@
 
 // Reads a Windows bitmap file (.BMP, by its content, whatever its name).
 // Raises EFOpenError when the file can't be opened and EInvalidGraphic
-// when it isn't a bitmap that can be read.
+// when it isn't a bitmap that can be read, each naming the file.
 QImage loadBitmapFile(const QString& fileName);

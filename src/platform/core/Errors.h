@@ -93,5 +93,8 @@ public:
 // A picture file that is not a bitmap the platform can read.
 class EInvalidGraphic : public Exception {
 public:
-    EInvalidGraphic() : Exception(QStringLiteral("Bitmap image is not valid")) {}
+    explicit EInvalidGraphic(const QString& fileName = {})
+        : Exception(errors_detail::fileMessage(QStringLiteral("Bitmap image is not valid"), fileName, {}, false))
+    {
+    }
 };
