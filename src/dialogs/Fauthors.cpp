@@ -1,6 +1,6 @@
 #include "dialogs/Fauthors.h"
 
-#include "main/core/Pictures.h"
+#include "dialogs/DialogParts.h"
 #include "platform/Sound.h"
 #include "platform/TApplication.h"
 #include "platform/TBitBtn.h"
@@ -11,42 +11,20 @@
 
 namespace {
 
-TFont arial(int height, TColor color)
-{
-    TFont f;
-    f.setName(QStringLiteral("Arial"));
-    f.setHeight(height);
-    f.setColor(color);
-    return f;
-}
-
 void chuckle() { sndPlaySound(findDataFile(QStringLiteral("CHUCKLE.WAV")), SND_NODEFAULT); }
 
 } // namespace
 
 TAuthorBox::TAuthorBox(QWidget* owner) : TForm(owner)
 {
-    setObjectName(QStringLiteral("AuthorBox"));
-    setWindowTitle(QStringLiteral("Authors"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint);
-    setStayOnTop(true);
-    setClientSize(450, 381);
-    setFormFont(arial(-11, clBlack));
+    setUpDialog(this, "AuthorBox", QStringLiteral("Authors"), QSize(450, 381));
+    setFormFont(arialFont(-11, clBlack));
 
     Panel1 = new TPanel(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(8, 11, 431, 326);
     Panel1->setBevelOuter(bvLowered);
     Panel1->setBevelInner(bvRaised);
-
-    auto label = [this](const char* name, const QString& caption, QRect geometry) {
-        auto* l = new TLabel(caption, Panel1);
-        l->setObjectName(QLatin1String(name));
-        l->setGeometry(geometry);
-        l->setWordWrap(true);
-        return l;
-    };
 
     AuthorsPhoto = new TImage(Panel1);
     AuthorsPhoto->setObjectName(QStringLiteral("AuthorsPhoto"));
@@ -57,25 +35,20 @@ TAuthorBox::TAuthorBox(QWidget* owner) : TForm(owner)
                 TApplication::guard([&] { AuthorsPhotoMouseMove(b, s, x, y); });
             });
 
-    Label1 = label("Label1", QStringLiteral("Many thanks to : "), QRect(18, 255, 250, 13));
-    Label2 = label("Label2",
-                   QStringLiteral("The Qt Project : the widgets and drawing\n"
-                                  "Debian : the system it is built on\n"
-                                  "Liberation fonts, ALSA : letters and sound"),
-                   QRect(27, 270, 223, 49));
-    Label3 = label("Label3", QStringLiteral("Seed a506998d maintainers : Development"), QRect(300, 33, 112, 37));
-    Label4 = label("Label4", QStringLiteral("Seed a506998d maintainers : Research"), QRect(300, 87, 112, 37));
-    Label5 = label("Label5", QStringLiteral("Can't find AUTHORS.BMP."), QRect(84, 87, 125, 14));
-    Label5->setLabelFont(arial(-11, clRed));
+    Label1 = addLabel(Panel1, "Label1", QStringLiteral("Many thanks to : "), QRect(18, 255, 250, 13));
+    Label2 = addLabel(Panel1, "Label2",
+                      QStringLiteral("The Qt Project : the widgets and drawing\n"
+                                     "Debian : the system it is built on\n"
+                                     "Liberation fonts, ALSA : letters and sound"),
+                      QRect(27, 270, 223, 49));
+    Label3 = addLabel(Panel1, "Label3", QStringLiteral("Seed a506998d maintainers : Development"),
+                      QRect(300, 33, 112, 37));
+    Label4 = addLabel(Panel1, "Label4", QStringLiteral("Seed a506998d maintainers : Research"),
+                      QRect(300, 87, 112, 37));
+    Label5 = addLabel(Panel1, "Label5", QStringLiteral("Can't find AUTHORS.BMP."), QRect(84, 87, 125, 14));
+    Label5->setLabelFont(arialFont(-11, clRed));
 
-    OKButton = new TBitBtn(this);
-    OKButton->setObjectName(QStringLiteral("OKButton"));
-    OKButton->setText(QStringLiteral("&Ok"));
-    OKButton->setGeometry(186, 346, 77, 27);
-    OKButton->setGlyph(yesGlyph(), 2);
-    OKButton->setMargin(2);
-    setButtonModalResult(OKButton, mrOk);
-    setDefaultButton(OKButton);
+    OKButton = addOkButton(this, QStringLiteral("&Ok"), QRect(186, 346, 77, 27));
 
     centerOnScreen();
     // An error in the creation handler is reported; the dialog opens all

@@ -1,0 +1,56 @@
+#include "dialogs/DialogParts.h"
+
+#include "main/core/Pictures.h"
+#include "platform/TBitBtn.h"
+#include "platform/TForm.h"
+#include "platform/TLabel.h"
+
+void setUpDialog(TForm* form, const char* name, const QString& caption, QSize client)
+{
+    form->setObjectName(QLatin1String(name));
+    form->setWindowTitle(caption);
+    form->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                         | Qt::WindowCloseButtonHint);
+    form->setStayOnTop(true);
+    form->setClientSize(client.width(), client.height());
+}
+
+TFont arialFont(int height, TColor color)
+{
+    TFont f;
+    f.setName(QStringLiteral("Arial"));
+    f.setHeight(height);
+    f.setColor(color);
+    return f;
+}
+
+TLabel* addLabel(QWidget* parent, const char* name, const QString& caption, QRect geometry)
+{
+    auto* l = new TLabel(caption, parent);
+    l->setObjectName(QLatin1String(name));
+    l->setGeometry(geometry);
+    l->setWordWrap(true);
+    return l;
+}
+
+TLabel* addMarker(QWidget* parent, const char* name, const QString& word, QRect geometry, TColor color)
+{
+    auto* l = addLabel(parent, name, word, geometry);
+    l->setWordWrap(false);
+    l->setAutoSize(true);
+    l->setColor(color);
+    return l;
+}
+
+TBitBtn* addOkButton(TForm* form, const QString& caption, QRect geometry)
+{
+    auto* b = new TBitBtn(form);
+    b->setObjectName(QStringLiteral("OKButton"));
+    b->setText(caption);
+    b->setGeometry(geometry);
+    b->setGlyph(yesGlyph(), 2);
+    b->setMargin(2);
+    form->setButtonModalResult(b, mrOk);
+    form->setDefaultButton(b);
+    return b;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/core/TColor.h"
+#include "platform/core/TFont.h"
+
+#include <QRect>
+#include <QString>
+
+class QWidget;
+class TBitBtn;
+class TForm;
+class TLabel;
+
+// What the Info and Authors dialogs are built of.
+
+// A dialog border with a system menu, above other windows, of this client
+// size and caption.
+void setUpDialog(TForm* form, const char* name, const QString& caption, QSize client);
+
+TFont arialFont(int height, TColor color);
+
+// A word-wrapping label in its box.
+TLabel* addLabel(QWidget* parent, const char* name, const QString& caption, QRect geometry);
+
+// A label that marks a word of the text beneath it: one line on a
+// coloured ground, its box fitted to the word so that the text around the
+// word stays in view.
+TLabel* addMarker(QWidget* parent, const char* name, const QString& word, QRect geometry, TColor color);
+
+// The old library's OK kind of picture button: the tick, the OK result,
+// the default button.
+TBitBtn* addOkButton(TForm* form, const QString& caption, QRect geometry);
