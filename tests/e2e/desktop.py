@@ -30,6 +30,7 @@ class Desktop:
         self.wait(lambda: self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK",
                                    check=False).find("window id") >= 0, "window manager")
         self.processes = []
+        self.width, self.height = width, height
 
     def close(self):
         for p in self.processes + [self.wm, self.xvfb]:
@@ -109,6 +110,21 @@ class Desktop:
         extents = self.run("xprop", "-id", window, "_NET_FRAME_EXTENTS")
         left, _right, top, _bottom = (int(v) for v in extents.split("=")[1].split(","))
         return x - left, y - top
+
+    def frame_centred(self, window):
+        """Whether the window lies with its frame at the centre of the
+        screen, within a pixel."""
+        out = self.run("xwininfo", "-id", window)
+        width = int(out.split("Width:")[1].split()[0])
+        height = int(out.split("Height:")[1].split()[0])
+        extents = self.run("xprop", "-id", window, "_NET_FRAME_EXTENTS")
+        if "=" not in extents:
+            return False
+        left, right, top, bottom = (int(v) for v in extents.split("=")[1].split(","))
+        x, y = self.frame_origin(window)
+        dx = x - (self.width - (width + left + right)) // 2
+        dy = y - (self.height - (height + top + bottom)) // 2
+        return abs(dx) <= 1 and abs(dy) <= 1
 
     def window_state(self, window):
         return self.run("xprop", "-id", window, "_NET_WM_STATE", check=False)

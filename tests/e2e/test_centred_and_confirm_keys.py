@@ -10,21 +10,6 @@ from desktop import Desktop, NotesDir
 pinnote = sys.argv[1]
 WIDTH, HEIGHT = 1024, 768
 
-
-def frame_centred(d, window):
-    out = d.run("xwininfo", "-id", window)
-    width = int(out.split("Width:")[1].split()[0])
-    height = int(out.split("Height:")[1].split()[0])
-    extents = d.run("xprop", "-id", window, "_NET_FRAME_EXTENTS")
-    if "=" not in extents:
-        return None
-    left, right, top, bottom = (int(v) for v in extents.split("=")[1].split(","))
-    x, y = d.frame_origin(window)
-    dx = x - (WIDTH - (width + left + right)) // 2
-    dy = y - (HEIGHT - (height + top + bottom)) // 2
-    return (dx, dy) if abs(dx) <= 1 and abs(dy) <= 1 else None
-
-
 notes = NotesDir()
 try:
     with open(f"{notes.path}/MEMO1.TXT", "wb") as f:
@@ -32,14 +17,14 @@ try:
     with Desktop(WIDTH, HEIGHT) as d:
         p = d.start([pinnote], notes.path)
         win = d.find_window("PinNote", p.pid)
-        d.wait(lambda: frame_centred(d, win), "the main window's frame centred")
+        d.wait(lambda: d.frame_centred(win), "the main window's frame centred")
         d.activate(win)
         cx, cy = d.client_origin(win)
 
         def ask():
             d.click(cx + 193, cy + 25)  # the clear button
             confirm = d.find_window("Confirm", p.pid)
-            d.wait(lambda: frame_centred(d, confirm), "the Confirm dialog's frame centred")
+            d.wait(lambda: d.frame_centred(confirm), "the Confirm dialog's frame centred")
             d.activate(confirm)
             return confirm
 

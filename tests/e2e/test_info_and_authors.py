@@ -1,6 +1,7 @@
 """The Info and Authors buttons of the " ***" page in the real program: each
-opens its dialog at its size (the Authors dialog at once, on a machine
-without a sound device), Enter closes it, and the main window is on top and
+opens its dialog at its size, centred with its frame and above the others
+(the Authors dialog at once, on a machine without a sound device), Enter
+closes it, and the main window is on top and
 active again afterwards."""
 
 import sys
@@ -29,6 +30,7 @@ try:
             height = int(info.split("Height:")[1].split()[0])
             assert (width, height) == size, (title, width, height)
             assert "_NET_WM_STATE_ABOVE" in d.window_state(dialog), d.window_state(dialog)
+            d.wait(lambda: d.frame_centred(dialog), f"{title!r} centred with its frame")
             d.key("Return")
             d.wait(lambda: d.run("xdotool", "getactivewindow").strip() == win, f"{title!r} closed")
             gone = d.run("xdotool", "search", "--onlyvisible", "--name", f"^{title}$", check=False)
