@@ -1,7 +1,7 @@
 """The Info and Authors buttons of the " ***" page in the real program: each
 opens its dialog at its size, centred with its frame and above the others
-(the Authors dialog at once, on a machine without a sound device), Enter
-closes it, and the main window is on top and
+(the Authors dialog at once, on a machine without a sound device, and
+mouse moves over its photo hold nothing up), Enter closes it, and the main window is on top and
 active again afterwards."""
 
 import sys
@@ -31,6 +31,12 @@ try:
             assert (width, height) == size, (title, width, height)
             assert "_NET_WM_STATE_ABOVE" in d.window_state(dialog), d.window_state(dialog)
             d.wait(lambda: d.frame_centred(dialog), f"{title!r} centred with its frame")
+            if title == "Authors":
+                # Moves over the photo (panel at 8, 11; photo at 14, 14 in
+                # it, 278 x 221) laugh, silently here, and hold nothing up.
+                ox, oy = d.client_origin(dialog)
+                for x in range(40, 280, 40):
+                    d.run("xdotool", "mousemove", str(ox + 22 + x), str(oy + 25 + x // 2))
             d.key("Return")
             d.wait(lambda: d.run("xdotool", "getactivewindow").strip() == win, f"{title!r} closed")
             gone = d.run("xdotool", "search", "--onlyvisible", "--name", f"^{title}$", check=False)
