@@ -3,8 +3,10 @@
 #include "platform/core/WaveFile.h"
 
 #include <QFile>
+#include <algorithm>
 #include <alsa/asoundlib.h>
 #include <chrono>
+#include <memory>
 #include <thread>
 
 namespace {

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
+#include <sys/stat.h>
 
 // The picture, sound and lookup units of the optional dialog files.
 class tst_Media : public QObject {
@@ -135,13 +136,15 @@ void tst_Media::parseWave()
 
 void tst_Media::findDataFile_data()
 {
-    QTest::addColumn<QString>("inFolder");  // what the working directory holds
+    QTest::addColumn<QString>("inFolder");  // what the working directory holds: file, dir, fifo
     QTest::addColumn<QString>("inProject"); // what the project's copy holds
     QTest::addColumn<QString>("found");     // "folder", "project" or ""
 
     QTest::newRow("the folder's file wins") << "file" << "file" << "folder";
     QTest::newRow("the project's copy when the folder has none") << "" << "file" << "project";
     QTest::newRow("a folder of that name is no file") << "dir" << "file" << "project";
+    // Opening a pipe would wait for a writer that never comes.
+    QTest::newRow("a pipe of that name is no file") << "fifo" << "file" << "project";
     QTest::newRow("nowhere") << "" << "" << "";
     QTest::newRow("only a folder of that name") << "dir" << "dir" << "";
 }
@@ -158,6 +161,8 @@ void tst_Media::findDataFile()
             writeFile(dir->filePath(name), "x");
         else if (what == QLatin1String("dir"))
             QVERIFY(QDir(dir->path()).mkdir(name));
+        else if (what == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(QFile::encodeName(dir->filePath(name)).constData(), 0600), 0);
     }
     const QString previous = QDir::currentPath();
     QDir::setCurrent(folder.path());

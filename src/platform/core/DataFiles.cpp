@@ -12,11 +12,8 @@ QStringList& overriddenDirs()
     return dirs;
 }
 
-bool isRegularFile(const QString& path)
-{
-    const QFileInfo info(path);
-    return info.isFile();
-}
+// A folder or a device under the name is not the file.
+bool isRegularFile(const QString& path) { return QFileInfo(path).isFile(); }
 
 } // namespace
 
