@@ -6,7 +6,9 @@
 #include "main/FConfDlg.h"
 #include "main/FSpdBar.h"
 #include "main/core/Pictures.h"
+#include "main/core/Recovery.h"
 #include "platform/Hints.h"
+#include "platform/core/Errors.h"
 #include "platform/core/LocalTime.h"
 #include "platform/TApplication.h"
 #include "platform/TBitBtn.h"
@@ -18,10 +20,13 @@
 #include "prefs/core/USetFile.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
+
+#include <cstdio>
 
 TPinNoteForm* PinNoteForm = nullptr;
 
@@ -37,6 +42,17 @@ QPushButton* pushButton(QWidget* parent, const QString& caption, QRect geometry)
     b->setGeometry(geometry);
     b->setFocusPolicy(Qt::TabFocus);
     return b;
+}
+
+QString messageOf(const std::exception& e)
+{
+    const auto* ours = dynamic_cast<const Exception*>(&e);
+    return ours ? ours->message() : QString::fromLocal8Bit(e.what());
+}
+
+void printError(const QString& text)
+{
+    std::fprintf(stderr, "PinNote: %s\n", text.toLocal8Bit().constData());
 }
 
 TFont arial11()
@@ -65,14 +81,14 @@ TPinNoteForm::TPinNoteForm(QWidget* parent) : TForm(parent)
     FormCreate();
 }
 
+// Settings lives as long as its one owner, the window: code that runs on
+// after a dialog's loop, which a quit may have ended, still finds it.
 TPinNoteForm::~TPinNoteForm()
 {
     if (PinNoteForm == this)
         PinNoteForm = nullptr;
-    if (hasPages()) { // destroyed without being closed
-        delete Settings;
+    if (Settings == m_settings.get())
         Settings = nullptr;
-    }
 }
 
 void TPinNoteForm::createControls()
@@ -197,7 +213,10 @@ void TPinNoteForm::FormCreate()
     // The seven pages, each read from its file (created empty when missing).
     for (auto& page : Pages)
         page = std::make_unique<TStringList>();
-    // A page that can't be created or read is reported and starts empty.
+    // A page that can't be created or read starts empty; one message
+    // tells of all of them. What an interrupted save left beside a page
+    // goes, or goes to the recovery folder when it holds other text.
+    QStringList failures;
     for (int i = 0; i < PageCount; ++i) {
         const QString name = PageFileName(i);
         try {
@@ -207,16 +226,23 @@ void TPinNoteForm::FormCreate()
         } catch (const std::exception& e) {
             Pages[i]->clear();
             m_unreadable[i] = QFileInfo::exists(name);
-            Application()->showException(e);
+            failures.append(messageOf(e));
         }
+        const LeftoverSaves leftovers = clearLeftoverSaves(name);
+        for (const QString& rescued : leftovers.rescued)
+            printError(QStringLiteral("an interrupted save of %1 is kept in %2")
+                           .arg(QFileInfo(name).absoluteFilePath(), rescued));
+        failures += leftovers.failures;
     }
+    if (!failures.isEmpty())
+        Application()->showException(Exception(failures.join(QLatin1Char('\n'))));
     // The digital clock's timer ticks every 30 s.
     CurrentPage = std::int16_t(TabSet->TabIndex());
     Timer1->setInterval(30000);
     // Preferences from their defaults, and the window dressed by them:
     // colours, font, alignment, clock, hints, spin control, stacking.
-    delete Settings;
-    Settings = new TSettings;
+    m_settings = std::make_unique<TSettings>();
+    Settings = m_settings.get();
     TabSet->setSelectedColor(MemoColor);
     Memo->setColor(MemoColor);
     setColor(MemoColor);
@@ -253,33 +279,115 @@ void TPinNoteForm::FormActivate()
         Memo->setFocus();
 }
 
+// A failure is reported once: the box it brings takes the focus and gives
+// it back, which would otherwise be a save point failing again, and again.
+// The next change of the text, or a save that works, makes it news again.
 void TPinNoteForm::FormDeactivate()
-{
-    if (Modified)
-        SaveCurrentPage();
-}
-
-void TPinNoteForm::FormClose()
-{
-    // A failed save raises here and keeps the window open, pages and all.
-    if (Modified)
-        SaveCurrentPage();
-    for (auto& page : Pages)
-        page.reset();
-    delete Settings;
-    Settings = nullptr;
-}
-
-void TPinNoteForm::sessionEnding()
 {
     if (!Modified)
         return;
     try {
         SaveCurrentPage();
     } catch (const std::exception& e) {
-        // No one is left to answer a message box.
-        qWarning("PinNote: %s", e.what());
+        const QString failure = messageOf(e);
+        if (failure == m_reportedFailure)
+            return;
+        m_reportedFailure = failure;
+        throw;
     }
+}
+
+// Closing is refused at most once, and only when the text could be kept
+// nowhere: a failed save puts the text into a recovery file, says where,
+// and the window closes.
+void TPinNoteForm::FormClose()
+{
+    if (Modified) {
+        try {
+            SaveCurrentPage();
+        } catch (const std::exception& e) {
+            const QString failure = messageOf(e);
+            const Rescue rescue = rescueCurrentPage();
+            if (rescue.path.isEmpty() && !m_closeRefused && !m_ending) {
+                m_closeRefused = true;
+                throw Exception(failure + QLatin1Char('\n') + rescue.failure
+                                + QStringLiteral("\nThe note is still in the window. Closing it again ends "
+                                                 "PinNote without it."));
+            }
+            Modified = false;
+            if (rescue.path.isEmpty())
+                printText();
+            reportRescue(failure, rescue);
+        }
+    }
+    for (auto& page : Pages)
+        page.reset();
+}
+
+bool TPinNoteForm::sessionEnding(bool final)
+{
+    if (!hasPages() || !Modified)
+        return true;
+    if (final)
+        m_ending = true;
+    try {
+        SaveCurrentPage();
+        return true;
+    } catch (const std::exception& e) {
+        // No one may be left to answer a box: the error output and a
+        // recovery file hold the text.
+        const Rescue rescue = rescueCurrentPage();
+        printError(messageOf(e));
+        printText();
+        if (!rescue.path.isEmpty())
+            printError(QStringLiteral("the note is kept in %1").arg(rescue.path));
+        else
+            printError(rescue.failure);
+        if (final)
+            Modified = false;
+        return false;
+    }
+}
+
+TPinNoteForm::Rescue TPinNoteForm::rescueCurrentPage()
+{
+    Rescue rescue;
+    const TStringList lines = Memo->lines();
+    // The same text twice (a logout's save, then its quit) is one rescue.
+    if (m_rescued && lines == m_rescuedLines) {
+        rescue.path = m_rescuedPath;
+        return rescue;
+    }
+    try {
+        rescue.path = writeRecoveryFile(lines, QDir::current().absoluteFilePath(PageFileName(CurrentPage)));
+        m_rescued = true;
+        m_rescuedLines = lines;
+        m_rescuedPath = rescue.path;
+    } catch (const std::exception& e) {
+        rescue.failure = messageOf(e);
+    }
+    return rescue;
+}
+
+void TPinNoteForm::printText()
+{
+    printError(QStringLiteral("the text of %1 follows:").arg(QDir::current().absoluteFilePath(PageFileName(CurrentPage))));
+    const QByteArray text = Memo->lines().join(QLatin1Char('\n')).toLocal8Bit() + '\n';
+    std::fwrite(text.constData(), 1, size_t(text.size()), stderr);
+    std::fflush(stderr);
+}
+
+void TPinNoteForm::reportRescue(const QString& failure, const Rescue& rescue)
+{
+    const QString where = rescue.path.isEmpty()
+        ? rescue.failure + QStringLiteral("\nThe text of the note went to the error output.")
+        : QStringLiteral("The note is kept in %1").arg(rescue.path);
+    if (m_ending) {
+        printError(failure);
+        printError(where);
+        return;
+    }
+    Application()->showException(Exception(failure + QLatin1Char('\n') + where));
 }
 
 void TPinNoteForm::SaveCurrentPage()
@@ -294,6 +402,7 @@ void TPinNoteForm::SaveCurrentPage()
     }
     savePageFile(page, name);
     Modified = false;
+    m_reportedFailure.clear();
 }
 
 void TPinNoteForm::MemoChange()
@@ -305,6 +414,7 @@ void TPinNoteForm::MemoChange()
     // clears Modified and applies the spin rule right after.
     if (m_filling)
         return;
+    m_reportedFailure.clear();
     // Once modified, only a save or a switch makes the page clean again:
     // nothing to compare until then.
     if (!Modified && !Memo->linesEqual(*Pages[std::size_t(t)]))
@@ -453,6 +563,8 @@ void TPinNoteForm::ClearButtonClick()
     if (Settings->ConfirmClear) {
         auto dialog = std::make_unique<TConfirmDlg>(this);
         clear = dialog->ShowModal() == mrYes;
+        if (!hasPages()) // the window closed while the question was open
+            return;
     }
     if (clear) {
         Pages[std::size_t(TabSet->TabIndex())]->clear();
@@ -497,6 +609,8 @@ void TPinNoteForm::MemoMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, 
     bar->ShowModal();
     ClipboardAction = std::int16_t(bar->Tag);
     bar.reset();
+    if (!hasPages()) // the window closed while the bar was open
+        return;
     switch (ClipboardAction) {
     case 1:
         Memo->cutToClipboard();

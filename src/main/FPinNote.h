@@ -11,6 +11,7 @@
 class QPushButton;
 class QTimer;
 class TAnalogClock;
+class TSettings;
 class TBevel;
 class TBitBtn;
 class TMemo;
@@ -66,8 +67,10 @@ public:
     void ApplyClockKind();
     static QString ClockText();
 
-    // Saves a modified page before the program ends with the session.
-    void sessionEnding();
+    // The session ends (final) or asks its programs to save: a modified
+    // page is saved, or else its text goes to a recovery file and to the
+    // error output, without asking anyone. Returns whether it was saved.
+    bool sessionEnding(bool final = true);
 
     // Read access for tests.
     int currentPage() const { return CurrentPage; }
@@ -94,6 +97,24 @@ private:
     // Pages whose file could not be read: its bytes are kept before the
     // page is first written.
     std::array<bool, PageCount> m_unreadable{};
+
+    // The one owner of Settings, from FormCreate to the window's end.
+    std::unique_ptr<TSettings> m_settings;
+
+    // Where the text went when the page could not be saved.
+    struct Rescue {
+        QString path;    // the recovery file, empty when none could be made
+        QString failure; // why not
+    };
+    Rescue rescueCurrentPage();
+    void printText();
+    void reportRescue(const QString& failure, const Rescue& rescue);
+    bool m_rescued = false;
+    TStringList m_rescuedLines;
+    QString m_rescuedPath;
+    QString m_reportedFailure; // of the last failed save a box told of
+    bool m_closeRefused = false;
+    bool m_ending = false; // the session is over: no more boxes
 };
 
 // The main window, while it exists.

@@ -44,7 +44,9 @@ int main(int argc, char** argv)
     applyDesktopIdentity();
 
     TPinNoteForm form;
-    installSessionEndHandler([&form] { form.sessionEnding(); });
+    installSessionEndHandler([&form](bool final) { return form.sessionEnding(final); });
     form.show();
-    return app.exec();
+    const int status = app.exec();
+    removeSessionEndHandler();
+    return status;
 }

@@ -11,14 +11,18 @@
 
 // A working directory of its own for each test, and the errors the
 // application reports instead of message boxes.
+// Recovery files go to a folder of the test's own.
 struct PinNoteFixture {
     QTemporaryDir dir;
+    QTemporaryDir stateHome;
     QString previous = QDir::currentPath();
+    QByteArray previousState = qgetenv("XDG_STATE_HOME");
     QStringList errors;
 
     PinNoteFixture()
     {
         QDir::setCurrent(dir.path());
+        qputenv("XDG_STATE_HOME", QFile::encodeName(stateHome.path()));
         Application()->setTitle(QStringLiteral("PinNote"));
         Application()->setErrorReporter([this](const QString& title, const QString& message) {
             errors.append(title + QStringLiteral(": ") + message);
@@ -28,6 +32,10 @@ struct PinNoteFixture {
     {
         Application()->setErrorReporter({});
         QDir::setCurrent(previous);
+        if (previousState.isNull())
+            qunsetenv("XDG_STATE_HOME");
+        else
+            qputenv("XDG_STATE_HOME", previousState);
     }
 
     QByteArray read(const QString& name) const
@@ -40,6 +48,13 @@ struct PinNoteFixture {
         QFile f(dir.filePath(name));
         if (f.open(QIODevice::WriteOnly))
             f.write(bytes);
+    }
+    QString recoveryDir() const { return stateHome.filePath(QStringLiteral("pinnote")); }
+    QStringList recoveryFiles() const { return QDir(recoveryDir()).entryList(QDir::Files | QDir::Hidden); }
+    QByteArray recovered(const QString& name) const
+    {
+        QFile f(QDir(recoveryDir()).filePath(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
     }
     std::unique_ptr<TPinNoteForm> form() const { return std::make_unique<TPinNoteForm>(); }
 };

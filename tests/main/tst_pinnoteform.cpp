@@ -38,7 +38,7 @@ private Q_SLOTS:
     void textRoundTripsThroughFiles();
     void failedSaveKeepsOldFileAndModified();
     void unreadableFileIsReportedAndKept();
-    void closeSavesAndFailedCloseStaysOpen();
+    void closeSavesAndFreesThePages();
     void clockTextAndKind();
     void unseenClocksRest();
 };
@@ -376,28 +376,22 @@ void tst_PinNoteForm::unreadableFileIsReportedAndKept()
     QCOMPARE(fx.read("MEMO5.TXT.BAK.1"), unreadable + "\n" + unreadable);
 }
 
-void tst_PinNoteForm::closeSavesAndFailedCloseStaysOpen()
+void tst_PinNoteForm::closeSavesAndFreesThePages()
 {
     PinNoteFixture fx;
     auto f = fx.form();
     f->show();
     QTest::keyClicks(f->Memo, "bye");
-    QFile::remove(fx.dir.filePath("MEMO1.TXT"));
-    QDir(fx.dir.path()).mkdir("MEMO1.TXT"); // the save can't replace a directory
-    QVERIFY(!f->close());
-    QVERIFY(f->isVisible());
-    QVERIFY(f->hasPages());
-    QVERIFY(Settings);
-    QCOMPARE(fx.errors.size(), 1);
-    QVERIFY(fx.errors.first().startsWith("PinNote: "));
-
-    QDir(fx.dir.path()).rmdir("MEMO1.TXT");
     QVERIFY(f->close());
     QVERIFY(!f->hasPages());
-    QVERIFY(!Settings);
     QCOMPARE(fx.read("MEMO1.TXT"), QByteArray("bye\r\n"));
+    QVERIFY(fx.errors.isEmpty());
+    // Settings lives as long as the window, its one owner.
+    QVERIFY(Settings);
     // A deactivation after the close finds nothing to save.
     f->FormDeactivate();
+    f.reset();
+    QVERIFY(!Settings);
 }
 
 void tst_PinNoteForm::clockTextAndKind()

@@ -46,7 +46,7 @@ QString whyNotWritable(const QString& fileName, const QString& fallback)
 {
     const QFileInfo info(fileName);
     const QByteArray path = QFile::encodeName(info.exists() ? info.absoluteFilePath() : info.absolutePath());
-    if (::access(path.constData(), W_OK) != 0)
+    if (::faccessat(AT_FDCWD, path.constData(), W_OK, AT_EACCESS) != 0)
         return systemReason(errno);
     return fallback;
 }

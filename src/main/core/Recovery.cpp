@@ -1,0 +1,187 @@
+#include "main/core/Recovery.h"
+
+#include "platform/core/Errors.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr qsizetype MaxFolderPart = 120; // keeps the name well under NAME_MAX
+
+void syncFolder(const QByteArray& folder)
+{
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+// The bytes to a fresh temporary file in the folder, flushed; returns its
+// path. Throws EWriteError (and removes it) when the disk refuses them.
+QByteArray writeTemporary(const QByteArray& folder, const QByteArray& bytes, const QString& target)
+{
+    QByteArray path = folder + "/.rescue-XXXXXX";
+    const int fd = ::mkostemp(path.data(), O_CLOEXEC);
+    if (fd < 0)
+        throw EFCreateError(QFile::decodeName(path), systemReason(errno));
+    int error = 0;
+    for (qsizetype done = 0; done < bytes.size() && error == 0;) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n > 0)
+            done += n;
+        else if (n < 0 && errno != EINTR)
+            error = errno;
+        else if (n == 0)
+            error = ENOSPC;
+    }
+    if (error == 0 && ::fsync(fd) != 0)
+        error = errno;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error != 0) {
+        ::unlink(path.constData());
+        throw EWriteError(target, systemReason(error));
+    }
+    return path;
+}
+
+QString makeFolder()
+{
+    const QString folder = recoveryFolder();
+    // Parents as any program makes them; the folder itself private.
+    QDir().mkpath(QFileInfo(folder).absolutePath());
+    if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0 && errno != EEXIST)
+        throw EFCreateError(folder, systemReason(errno));
+    if (!QFileInfo(folder).isDir())
+        throw EFCreateError(folder, systemReason(ENOTDIR));
+    return folder;
+}
+
+} // namespace
+
+QString recoveryFolder()
+{
+    // A relative XDG_STATE_HOME is invalid and ignored, as the base
+    // directory rules ask.
+    const QString state = qEnvironmentVariable("XDG_STATE_HOME");
+    const QString base = QDir::isAbsolutePath(state) ? state : QDir::homePath() + QStringLiteral("/.local/state");
+    return QDir::cleanPath(base + QStringLiteral("/pinnote"));
+}
+
+QString recoveryFileName(const QString& pageFileName, const QDateTime& when)
+{
+    const QFileInfo page(pageFileName);
+    QString folder = QDir::cleanPath(page.absolutePath());
+    folder.replace(QLatin1Char('/'), QLatin1Char('_'));
+    while (folder.startsWith(QLatin1Char('_')))
+        folder.remove(0, 1);
+    if (folder.size() > MaxFolderPart)
+        folder = folder.right(MaxFolderPart); // the most telling end
+    QString name = page.completeBaseName();
+    if (!folder.isEmpty())
+        name += QLatin1Char('_') + folder;
+    name += QLatin1Char('_') + when.toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString suffix = page.suffix();
+    return suffix.isEmpty() ? name : name + QLatin1Char('.') + suffix;
+}
+
+QString writeRecoveryFile(const QByteArray& bytes, const QString& pageFileName, const QDateTime& when)
+{
+    const QString folder = makeFolder();
+    const QByteArray folderBytes = QFile::encodeName(folder);
+    const QByteArray temporary = writeTemporary(folderBytes, bytes, pageFileName);
+    const QString name = recoveryFileName(pageFileName, when);
+    const QFileInfo parts(name);
+    for (int n = 1;; ++n) {
+        QString candidate = name;
+        if (n > 1)
+            candidate = parts.completeBaseName() + QStringLiteral("-%1").arg(n)
+                + (parts.suffix().isEmpty() ? QString() : QLatin1Char('.') + parts.suffix());
+        const QString path = folder + QLatin1Char('/') + candidate;
+        const QByteArray target = QFile::encodeName(path);
+        // A hard link never replaces a file that is there.
+        if (::link(temporary.constData(), target.constData()) == 0) {
+            ::unlink(temporary.constData());
+            syncFolder(folderBytes);
+            return path;
+        }
+        const int error = errno;
+        if (error == EEXIST)
+            continue;
+        // A file system without hard links: a rename onto a free name.
+        if ((error == EPERM || error == EOPNOTSUPP || error == EXDEV) && !QFileInfo::exists(path)
+            && ::rename(temporary.constData(), target.constData()) == 0) {
+            syncFolder(folderBytes);
+            return path;
+        }
+        ::unlink(temporary.constData());
+        throw EFCreateError(path, systemReason(error));
+    }
+}
+
+QString writeRecoveryFile(const TStringList& lines, const QString& pageFileName, const QDateTime& when)
+{
+    return writeRecoveryFile(pageFileBytes(lines), pageFileName, when);
+}
+
+LeftoverSaves clearLeftoverSaves(const QString& pageFileName, const QDateTime& when)
+{
+    LeftoverSaves result;
+    const QFileInfo page(pageFileName);
+    QDir folder = page.absoluteDir();
+    // The temporary name a save gives its file: the page's name, a dot and
+    // six letters or digits.
+    const QRegularExpression pattern(
+        QStringLiteral("^%1\\.[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(page.fileName())));
+    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    QByteArray pageBytes;
+    bool pageRead = false;
+    for (const QString& name : names) {
+        if (!pattern.match(name).hasMatch())
+            continue;
+        const QString path = folder.filePath(name);
+        const QFileInfo info(path);
+        if (info.isSymLink() || !info.isFile())
+            continue;
+        QFile leftover(path);
+        if (!leftover.open(QIODevice::ReadOnly)) {
+            result.failures.append(EFOpenError(path, leftover.errorString()).message());
+            continue;
+        }
+        const QByteArray bytes = leftover.readAll();
+        leftover.close();
+        if (!pageRead) {
+            QFile f(page.absoluteFilePath());
+            const QFileInfo pageInfo(f.fileName());
+            if (pageInfo.isFile() && f.open(QIODevice::ReadOnly))
+                pageBytes = f.readAll();
+            pageRead = true;
+        }
+        if (bytes != pageBytes) {
+            try {
+                result.rescued.append(writeRecoveryFile(bytes, page.absoluteFilePath(), when));
+            } catch (const Exception& e) {
+                result.failures.append(e.message());
+                continue;
+            }
+        }
+        if (::unlink(QFile::encodeName(path).constData()) != 0) {
+            result.failures.append(
+                QStringLiteral("Cannot remove file %1: %2").arg(path, systemReason(errno)));
+            continue;
+        }
+        if (bytes == pageBytes)
+            result.removed.append(path);
+    }
+    return result;
+}

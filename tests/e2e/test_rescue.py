@@ -1,0 +1,94 @@
+"""Nothing typed is lost on the way out. SIGTERM in a read-only folder ends
+the program within 5 s, and the words are in a recovery file and on the
+error output; closing with a read-only page file puts the words into a
+recovery file, shows one box, and the program ends once it is answered;
+when the X server goes away, the page is saved before the process is
+gone."""
+
+import glob
+import os
+import signal
+import sys
+import tempfile
+import time
+
+from desktop import Desktop, NotesDir
+
+pinnote = sys.argv[1]
+# Root writes into read-only folders; without these capabilities it obeys
+# file permissions like everyone else.
+command = [pinnote]
+if os.geteuid() == 0:
+    command = ["setpriv", "--bounding-set", "-dac_override,-dac_read_search,-fowner", "--", pinnote]
+
+
+def recovery_files(state):
+    return sorted(glob.glob(os.path.join(state, "pinnote", "*")))
+
+
+def start(d, notes, state):
+    d.env["XDG_STATE_HOME"] = state
+    p = d.start(command, notes.path)
+    win = d.find_window("PinNote", p.pid)
+    d.activate(win)
+    return p, win
+
+
+notes = NotesDir()
+state = tempfile.mkdtemp(prefix="pinnote-state-")
+try:
+    # SIGTERM with a page that can't be saved.
+    for i in range(1, 8):
+        open(os.path.join(notes.path, f"MEMO{i}.TXT"), "wb").close()
+    os.chmod(notes.path, 0o555)
+    with Desktop() as d:
+        p, win = start(d, notes, state)
+        d.type("words to keep")
+        p.send_signal(signal.SIGTERM)
+        began = time.monotonic()
+        p.wait(10)
+        assert time.monotonic() - began < 5, "took 5 s or more to end"
+        errors = p.stderr.read().decode()
+        assert "words to keep" in errors, errors
+        assert "Permission denied" in errors, errors
+        rescued = recovery_files(state)
+        assert len(rescued) == 1, rescued
+        with open(rescued[0], "rb") as f:
+            assert f.read() == b"words to keep\r\n"
+        assert notes.read("MEMO1.TXT") == b""
+    os.chmod(notes.path, 0o755)
+
+    # Closing with a read-only page file.
+    os.chmod(os.path.join(notes.path, "MEMO1.TXT"), 0o444)
+    with Desktop() as d:
+        p, win = start(d, notes, state)
+        d.type("closing words")
+        d.key("alt+F4")
+        d.wait(lambda: d.run("xdotool", "getactivewindow", check=False).strip() not in ("", win),
+               "the error box")
+        assert p.poll() is None
+        # The box tells why and where the text went (its words are checked
+        # by the widget tests); the file is there before it is answered.
+        rescued = [f for f in recovery_files(state) if f not in rescued]
+        assert len(rescued) == 1, rescued
+        with open(rescued[0], "rb") as f:
+            assert f.read() == b"closing words\r\n"
+        d.key("Return")
+        p.wait(10)
+        assert p.returncode == 0, p.returncode
+        assert notes.read("MEMO1.TXT") == b""
+    os.chmod(os.path.join(notes.path, "MEMO1.TXT"), 0o644)
+
+    # The X server goes away.
+    with Desktop() as d:
+        p, win = start(d, notes, state)
+        d.type("before the end")
+        d.xvfb.kill()
+        p.wait(10)
+        assert notes.read("MEMO1.TXT") == b"before the end\r\n", notes.read("MEMO1.TXT")
+    print("ok")
+finally:
+    os.chmod(notes.path, 0o755)
+    notes.cleanup()
+    import shutil
+    shutil.rmtree(state, ignore_errors=True)
