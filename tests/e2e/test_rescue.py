@@ -3,7 +3,8 @@ the program within 5 s, and the words are in a recovery file and on the
 error output; closing with a read-only page file puts the words into a
 recovery file, shows one box, and the program ends once it is answered;
 when the X server goes away, the page is saved before the process is
-gone."""
+gone. SIGTERM with the Confirm dialog, or the clipboard bar and an error
+box, open ends the program at once."""
 
 import glob
 import os
@@ -79,13 +80,46 @@ try:
         assert notes.read("MEMO1.TXT") == b""
     os.chmod(os.path.join(notes.path, "MEMO1.TXT"), 0o644)
 
+    # SIGTERM while a dialog is open: the Confirm dialog in a folder that
+    # takes the save; the clipboard bar, with the error box of the failed
+    # save above it, in one that does not.
+    with Desktop() as d:
+        p, win = start(d, notes, state)
+        cx, cy = d.client_origin(win)
+        d.type("asked")
+        d.click(cx + 193, cy + 25)  # the clear button
+        d.find_window("Confirm", p.pid)
+        p.send_signal(signal.SIGTERM)
+        p.wait(5)
+        assert p.returncode == 0, p.returncode
+        assert notes.read("MEMO1.TXT") == b"asked\r\n"
+    before = recovery_files(state)
+    os.chmod(notes.path, 0o555)
+    with Desktop() as d:
+        p, win = start(d, notes, state)
+        cx, cy = d.client_origin(win)
+        d.key("ctrl+End")
+        d.type("barred")
+        d.click(cx + 100, cy + 40, button=3)
+        d.wait(lambda: len(d.run("xdotool", "search", "--onlyvisible", "--pid", str(p.pid), "--name", "^PinNote$",
+                                 check=False).split()) > 1, "the error box over the bar")
+        p.send_signal(signal.SIGTERM)
+        p.wait(5)
+        assert p.returncode == 0, p.returncode
+        rescued = [f for f in recovery_files(state) if f not in before]
+        assert len(rescued) == 1, rescued
+        with open(rescued[0], "rb") as f:
+            assert f.read() == b"asked\r\nbarred\r\n"
+    os.chmod(notes.path, 0o755)
+
     # The X server goes away.
     with Desktop() as d:
         p, win = start(d, notes, state)
+        d.key("ctrl+End")
         d.type("before the end")
         d.xvfb.kill()
         p.wait(10)
-        assert notes.read("MEMO1.TXT") == b"before the end\r\n", notes.read("MEMO1.TXT")
+        assert notes.read("MEMO1.TXT") == b"asked\r\nbefore the end\r\n", notes.read("MEMO1.TXT")
     print("ok")
 finally:
     os.chmod(notes.path, 0o755)
