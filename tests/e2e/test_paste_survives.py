@@ -2,7 +2,7 @@
 bar's Paste with an empty clipboard and with one whose owner has quit; a
 middle click in the note changes nothing, even with a primary selection to
 paste. What was typed is saved at the next save point, and a real paste
-still pastes."""
+still pastes, and a selection is still offered as the primary one."""
 
 import subprocess
 import sys
@@ -71,6 +71,9 @@ try:
         d.activate(win)
         d.key("ctrl+End", "ctrl+v", "ctrl+a", "ctrl+c")
         d.wait(lambda: d.clipboard() == "kept and pasted", "a real paste")
+        # The selection is still offered to other programs.
+        d.wait(lambda: d.run("xclip", "-o", "-selection", "primary", check=False) == "kept and pasted",
+               "the selection as the primary selection")
         assert p.poll() is None
     print("ok")
 finally:
