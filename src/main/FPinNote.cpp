@@ -354,13 +354,13 @@ TPinNoteForm::Rescue TPinNoteForm::rescueCurrentPage()
     Rescue rescue;
     const TStringList lines = Memo->lines();
     // The same text twice (a logout's save, then its quit) is one rescue.
-    if (m_rescued && lines == m_rescuedLines) {
+    if (m_rescuedPage == CurrentPage && lines == m_rescuedLines) {
         rescue.path = m_rescuedPath;
         return rescue;
     }
     try {
         rescue.path = writeRecoveryFile(lines, QDir::current().absoluteFilePath(PageFileName(CurrentPage)));
-        m_rescued = true;
+        m_rescuedPage = CurrentPage;
         m_rescuedLines = lines;
         m_rescuedPath = rescue.path;
     } catch (const std::exception& e) {
@@ -372,7 +372,7 @@ TPinNoteForm::Rescue TPinNoteForm::rescueCurrentPage()
 void TPinNoteForm::printText()
 {
     printError(QStringLiteral("the text of %1 follows:").arg(QDir::current().absoluteFilePath(PageFileName(CurrentPage))));
-    const QByteArray text = Memo->lines().join(QLatin1Char('\n')).toLocal8Bit() + '\n';
+    const QByteArray text = Memo->lines().join(QLatin1Char('\n')).toUtf8() + '\n';
     std::fwrite(text.constData(), 1, size_t(text.size()), stderr);
     std::fflush(stderr);
 }

@@ -109,7 +109,7 @@ private:
     Rescue rescueCurrentPage();
     void printText();
     void reportRescue(const QString& failure, const Rescue& rescue);
-    bool m_rescued = false;
+    int m_rescuedPage = -1; // of the last rescue, and its text and file
     TStringList m_rescuedLines;
     QString m_rescuedPath;
     QString m_reportedFailure; // of the last failed save a box told of
