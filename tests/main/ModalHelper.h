@@ -13,11 +13,21 @@
 // never appeared can't reach into a later test.
 //
 // A failed check inside act returns from act only; the dialog is then
-// closed so that its loop ends. Open the dialog with QVERIFY_MODAL so that
-// the test also returns at once:
+// closed so that its loop ends, as it is when act leaves it open. Open the
+// dialog with QVERIFY_MODAL so that the test also returns at once:
 //
 //     whenModal<TConfirmDlg>([&](TConfirmDlg* d) { ... });
 //     QVERIFY_MODAL(f->ClearButton->click());
+constexpr int StillOpenGrace = 2000; // ms
+
+inline void closeModal(QWidget* w)
+{
+    if (auto* d = qobject_cast<QDialog*>(w))
+        d->reject();
+    else
+        w->close();
+}
+
 template <class T> void whenModal(std::function<void(T*)> act)
 {
     auto* timer = new QTimer(qApp); // freed at the latest with the application
@@ -35,12 +45,18 @@ template <class T> void whenModal(std::function<void(T*)> act)
         timer->stop();
         timer->deleteLater();
         act(w);
-        if (QTest::currentTestFailed() && w->isVisible()) {
-            if (auto* d = qobject_cast<QDialog*>(w))
-                d->reject();
-            else
-                w->close();
+        if (QTest::currentTestFailed()) {
+            closeModal(w);
+            return;
         }
+        // An answer that did not close the dialog would leave the test
+        // waiting for ever.
+        QTimer::singleShot(StillOpenGrace, w, [w] {
+            if (!w->isVisible())
+                return;
+            QTest::qFail("the dialog is still open after its callback", __FILE__, __LINE__);
+            closeModal(w);
+        });
     });
     timer->start();
 }

@@ -13,6 +13,7 @@ private Q_SLOTS:
     void watchForADialogThatNeverCame();
     void watchEndsWithItsTest();
     void failedCheckClosesTheDialog();
+    void dialogLeftOpenIsClosed();
 };
 
 namespace {
@@ -62,6 +63,17 @@ void tst_ModalHelper::failedCheckClosesTheDialog()
         QSKIP("fails on purpose; run by modal_failure_ends_test");
     TForm form;
     whenModal<TForm>([](TForm*) { QFAIL("deliberate failure inside the dialog"); });
+    QVERIFY_MODAL(showForm(form));
+    qWarning("the test went on after the failure");
+}
+
+// Fails on purpose; run on its own by "modal_left_open_ends_test".
+void tst_ModalHelper::dialogLeftOpenIsClosed()
+{
+    if (!qEnvironmentVariableIsSet("PINNOTE_DELIBERATE_FAILURE"))
+        QSKIP("fails on purpose; run by modal_left_open_ends_test");
+    TForm form;
+    whenModal<TForm>([](TForm*) {});
     QVERIFY_MODAL(showForm(form));
     qWarning("the test went on after the failure");
 }
