@@ -17,20 +17,25 @@ private Q_SLOTS:
 };
 
 namespace {
-// A dialog with Yes and No, a button "R&&D" that shows a literal "&", a
-// disabled "&Later" and a text field.
+// A dialog with Yes and No, buttons that show a literal "&" ("T&&C" has no
+// accelerator, "R&&&D" has D), a disabled "&Later" before an enabled
+// "&Load", a text field and a control that takes the focus but no typing.
 struct Dialog {
     TForm form;
     QPushButton* yes = button("&Yes");
     QPushButton* no = button("&No");
-    QPushButton* literal = button("R&&D");
+    QPushButton* literal = button("T&&C");
+    QPushButton* afterLiteral = button("R&&&D");
     QPushButton* later = button("&Later");
+    QPushButton* load = button("&Load");
     QLineEdit* edit = new QLineEdit(&form);
+    QWidget* other = new QWidget(&form);
     QStringList clicked;
 
     Dialog()
     {
         later->setEnabled(false);
+        other->setFocusPolicy(Qt::StrongFocus);
         form.setClientSize(200, 80);
         form.show();
     }
@@ -57,9 +62,11 @@ void tst_Form::acceleratorWithoutAlt_data()
     QTest::newRow("n with Ctrl") << "&Yes" << "n" << Qt::KeyboardModifiers(Qt::ControlModifier)
                                  << QStringList{};
     QTest::newRow("letter of no button") << "&Yes" << "x" << none << QStringList{};
-    QTest::newRow("a doubled & is no accelerator") << "&Yes" << "d" << none << QStringList{};
-    QTest::newRow("disabled button") << "&Yes" << "l" << none << QStringList{};
+    QTest::newRow("a doubled & is no accelerator") << "&Yes" << "c" << none << QStringList{};
+    QTest::newRow("the accelerator after a doubled &") << "&Yes" << "d" << none << QStringList{"R&&&D"};
+    QTest::newRow("a disabled button is passed over") << "&Yes" << "l" << none << QStringList{"&Load"};
     QTest::newRow("typing in a text field") << "edit" << "n" << none << QStringList{};
+    QTest::newRow("focus on a control that is no button") << "other" << "n" << none << QStringList{};
 }
 
 void tst_Form::acceleratorWithoutAlt()
@@ -68,7 +75,7 @@ void tst_Form::acceleratorWithoutAlt()
     QFETCH(QString, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
     Dialog d;
-    QWidget* target = focus == "edit" ? static_cast<QWidget*>(d.edit) : d.yes;
+    QWidget* target = focus == "edit" ? d.edit : focus == "other" ? d.other : static_cast<QWidget*>(d.yes);
     target->setFocus();
     QCOMPARE(d.form.focusWidget(), target);
     QTest::keyClick(target, key.at(0).toLatin1(), modifiers);
