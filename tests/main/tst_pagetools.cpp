@@ -246,7 +246,8 @@ void tst_PageTools::clearButton()
     int result = -1;
     if (confirm) {
         whenModal<TConfirmDlg>([&](TConfirmDlg* d) {
-            QCOMPARE(QApplication::focusWidget(), d->YesBtn);
+            // The dialog may be shown before the window system has activated it.
+            QTRY_COMPARE(QApplication::focusWidget(), d->YesBtn);
             if (answer == "Yes")
                 d->YesBtn->click();
             else if (answer == "No")
