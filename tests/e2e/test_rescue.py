@@ -1,6 +1,6 @@
-"""Nothing typed is lost on the way out. SIGTERM in a read-only folder ends
-the program within 5 s, and the words are in a recovery file and on the
-error output; closing with a read-only page file puts the words into a
+"""Nothing typed is lost on the way out. SIGTERM, SIGHUP and SIGINT in a
+read-only folder each end the program within 5 s, and the words are in a
+recovery file and on the error output; closing with a read-only page file puts the words into a
 recovery file, shows one box, and the program ends once it is answered;
 when the X server goes away, the page is saved before the process is
 gone. SIGTERM with the Confirm dialog, or the clipboard bar and an error
@@ -30,7 +30,11 @@ def recovery_files(state):
 def start(d, notes, state):
     d.env["XDG_STATE_HOME"] = state
     p = d.start(command, notes.path)
-    win = d.find_window("PinNote", p.pid)
+    try:
+        win = d.find_window("PinNote", p.pid)
+    except AssertionError:
+        p.terminate()
+        raise AssertionError(f"no window; its error output: {p.stderr.read().decode()}")
     d.activate(win)
     return p, win
 
@@ -38,25 +42,29 @@ def start(d, notes, state):
 notes = NotesDir()
 state = tempfile.mkdtemp(prefix="pinnote-state-")
 try:
-    # SIGTERM with a page that can't be saved.
+    # The session's end with a page that can't be saved.
     for i in range(1, 8):
         open(os.path.join(notes.path, f"MEMO{i}.TXT"), "wb").close()
     os.chmod(notes.path, 0o555)
+    rescued = []
     with Desktop() as d:
-        p, win = start(d, notes, state)
-        d.type("words to keep")
-        p.send_signal(signal.SIGTERM)
-        began = time.monotonic()
-        p.wait(10)
-        assert time.monotonic() - began < 5, "took 5 s or more to end"
-        errors = p.stderr.read().decode()
-        assert "words to keep" in errors, errors
-        assert "Permission denied" in errors, errors
-        rescued = recovery_files(state)
-        assert len(rescued) == 1, rescued
-        with open(rescued[0], "rb") as f:
-            assert f.read() == b"words to keep\r\n"
-        assert notes.read("MEMO1.TXT") == b""
+        for signo in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT):
+            p, win = start(d, notes, state)
+            words = f"words to keep from {signo.name}"
+            d.type(words)
+            p.send_signal(signo)
+            began = time.monotonic()
+            p.wait(10)
+            assert time.monotonic() - began < 5, f"{signo.name}: took 5 s or more to end"
+            errors = p.stderr.read().decode()
+            assert words in errors, errors
+            assert "Permission denied" in errors, errors
+            new = [f for f in recovery_files(state) if f not in rescued]
+            assert len(new) == 1, new
+            with open(new[0], "rb") as f:
+                assert f.read() == words.encode() + b"\r\n"
+            rescued += new
+            assert notes.read("MEMO1.TXT") == b""
     os.chmod(notes.path, 0o755)
 
     # Closing with a read-only page file.
