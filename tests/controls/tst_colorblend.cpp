@@ -1,5 +1,6 @@
 #include "controls/core/ColorBlend.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
 // The LED controls' colour arithmetic: plain integers, no window.
@@ -96,12 +97,12 @@ void tst_ColorBlend::interpolate()
 
 void tst_ColorBlend::systemColoursResolveWhenBlended()
 {
+    const auto restoreColours = qScopeGuard([] { resetSysColors(); });
     setSysColor(5, qRgb(0, 255, 0)); // clWindow
     QCOMPARE(BlendColor(clWindow, 50), rgbToColor(127, 255, 127));
     QCOMPARE(ColorToRGB(clWindow), clLime);
     setSysColor(5, qRgb(255, 255, 0));
     QCOMPARE(BlendColor(clWindow, -50), rgbToColor(128, 128, 0));
-    resetSysColors();
 }
 
 QTEST_APPLESS_MAIN(tst_ColorBlend)

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QScopeGuard>
 #include <QTest>
 #include <functional>
 #include <set>
@@ -238,13 +239,13 @@ void tst_LEDToggle::systemColourResolvedAtPaint()
     box->setParent(&parent);
     box->SetLitColor(clHighlight);
     box->SetChecked(true);
+    const auto restoreColours = qScopeGuard([] { resetSysColors(); });
     setSysColor(13, qRgb(0, 255, 0));
     box->Paint();
     QCOMPARE(ledSketch(box->surface(), 17, clLime), squareLED);
     setSysColor(13, qRgb(255, 255, 0));
     box->Paint();
     QCOMPARE(ledSketch(box->surface(), 17, clYellow), squareLED);
-    resetSysColors();
 }
 
 void tst_LEDToggle::caption_data()

@@ -414,6 +414,7 @@ void tst_PinNoteForm::clockTextAndKind()
 void tst_PinNoteForm::unseenClocksRest()
 {
     PinNoteFixture fx;
+    const auto realClock = qScopeGuard([] { setLocalTimeSource({}); });
     setLocalTimeSource([] { return QTime(9, 5, 33); });
     auto f = fx.form();
     f->show();
@@ -441,7 +442,6 @@ void tst_PinNoteForm::unseenClocksRest()
     f->TabSet->setTabIndex(7);
     QCOMPARE(f->DigitalClock->caption(), QStringLiteral("12:01"));
     QVERIFY(f->Timer1->isActive());
-    setLocalTimeSource({});
 }
 
 QTEST_MAIN(tst_PinNoteForm)
