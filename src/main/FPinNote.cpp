@@ -19,6 +19,7 @@
 #include "platform/TTabSet.h"
 #include "prefs/core/USetFile.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -76,7 +77,13 @@ TPinNoteForm::TPinNoteForm(QWidget* parent) : TForm(parent)
     setClientSize(ClientWidth, ClientHeight);
     setColor(clYellow);
     setFormFont(arial11());
+    // The editor builds its text control in the application's font before
+    // it takes the window's: with the window's font as the application's
+    // meanwhile, the desktop's default face is not loaded for nothing.
+    const QFont desktopFont = QApplication::font();
+    QApplication::setFont(font());
     createControls();
+    QApplication::setFont(desktopFont);
     centerOnScreen();
     FormCreate();
 }

@@ -17,6 +17,9 @@
 TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent)
 {
     setFrameShape(QFrame::NoFrame);
+    // Without a frame or scroll bars the viewport, which fills itself,
+    // covers the whole editor: what lies beneath is not painted in vain.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
