@@ -243,11 +243,11 @@ void TPinNoteForm::FormCreate()
     }
     if (!failures.isEmpty())
         Application()->showException(Exception(failures.join(QLatin1Char('\n'))));
-    // The digital clock's timer ticks every 30 s.
+    // Page 1 is the current page; the digital clock's timer ticks every 30 s.
     CurrentPage = std::int16_t(TabSet->TabIndex());
     Timer1->setInterval(30000);
-    // Preferences from their defaults, and the window dressed by them:
-    // colours, font, alignment, clock, hints, spin control, stacking.
+    // Preferences from their defaults: the colour of strip, editor and
+    // window, the editor's font and alignment.
     m_settings = std::make_unique<TSettings>();
     Settings = m_settings.get();
     TabSet->setSelectedColor(MemoColor);
@@ -259,6 +259,8 @@ void TPinNoteForm::FormCreate()
     // so that it is laid out once, in them.
     fillMemo(*Pages[0]);
     Modified = false;
+    // The rest that the preferences decide: clock, hints, spin control and
+    // stacking.
     ApplyClockKind();
     DigitalClock->setCaption(ClockText());
     for (QWidget* w : {static_cast<QWidget*>(ClearButton), static_cast<QWidget*>(OptionsButton),
