@@ -235,12 +235,14 @@ void TPinNoteForm::FormCreate()
             m_unreadable[i] = QFileInfo::exists(name);
             failures.append(messageOf(e));
         }
-        const LeftoverSaves leftovers = clearLeftoverSaves(name);
-        for (const QString& rescued : leftovers.rescued)
-            printError(QStringLiteral("an interrupted save of %1 is kept in %2")
-                           .arg(QFileInfo(name).absoluteFilePath(), rescued));
-        failures += leftovers.failures;
     }
+    QStringList names;
+    for (int i = 0; i < PageCount; ++i)
+        names.append(PageFileName(i));
+    const LeftoverSaves leftovers = clearLeftoverSaves(names);
+    for (const QString& rescued : leftovers.rescued)
+        printError(QStringLiteral("an interrupted save is kept in %1").arg(rescued));
+    failures += leftovers.failures;
     if (!failures.isEmpty())
         Application()->showException(Exception(failures.join(QLatin1Char('\n'))));
     // Page 1 is the current page; the digital clock's timer ticks every 30 s.

@@ -163,11 +163,14 @@ void tst_Recovery::leftoverSavesAreClearedOrRescued()
     writeFile(page + ".x1Y2z3", "newer\r\n");  // it did not
     writeFile(page + ".BAK", "kept");           // other names stay
     writeFile(page + ".abc12", "five");
-    writeFile(notes.filePath("MEMO2.TXT.Qw3Er5"), "another page's");
+    writeFile(notes.filePath("MEMO2.TXT"), "two\r\n");
+    writeFile(notes.filePath("MEMO2.TXT.Qw3Er5"), "two\r\n");  // another page's
+    writeFile(notes.filePath("MEMO3.TXT.Qw3Er5"), "not a page of these");
     QVERIFY(QDir(notes.path()).mkdir("MEMO1.TXT.dir123"));
 
-    const LeftoverSaves done = clearLeftoverSaves(page, when);
-    QCOMPARE(done.removed, QStringList{page + ".AbC123"});
+    const QStringList pages{page, notes.filePath("MEMO2.TXT")};
+    const LeftoverSaves done = clearLeftoverSaves(pages, when);
+    QCOMPARE(done.removed, (QStringList{page + ".AbC123", notes.filePath("MEMO2.TXT.Qw3Er5")}));
     QCOMPARE(done.failures, QStringList());
     QCOMPARE(done.rescued.size(), 1);
     QCOMPARE(readFile(done.rescued.first()), QByteArray("newer\r\n"));
@@ -176,13 +179,13 @@ void tst_Recovery::leftoverSavesAreClearedOrRescued()
     QStringList left = QDir(notes.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     left.sort();
     QCOMPARE(left, (QStringList{"MEMO1.TXT", "MEMO1.TXT.BAK", "MEMO1.TXT.abc12", "MEMO1.TXT.dir123",
-                         "MEMO2.TXT.Qw3Er5"}));
+                         "MEMO2.TXT", "MEMO3.TXT.Qw3Er5"}));
 
     // When no recovery file can be made, the leftover stays where it is.
     writeFile(page + ".Zz9Zz9", "newest\r\n");
     QVERIFY(QDir(m_state->filePath("pinnote")).removeRecursively());
     writeFile(m_state->filePath("pinnote"), "in the way");
-    const LeftoverSaves failed = clearLeftoverSaves(page, when);
+    const LeftoverSaves failed = clearLeftoverSaves(pages, when);
     QCOMPARE(failed.failures.size(), 1);
     QCOMPARE(readFile(page + ".Zz9Zz9"), QByteArray("newest\r\n"));
 }

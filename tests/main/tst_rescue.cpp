@@ -219,10 +219,10 @@ void tst_Rescue::startTellsAllFailuresInOneMessage()
     }
     QCOMPARE(fx.errors.size(), 1);
     QStringList expected;
-    for (int i : {1, 2, 3, 4, 5, 6, 7})
+    for (int i : {1, 2, 4, 5, 6, 7})
         expected.append(QStringLiteral("Cannot create file %1/MEMO%2.TXT: Permission denied").arg(fx.dir.path()).arg(i));
     // Page 3 was read; its leftover could be rescued but not removed.
-    expected[2] = QStringLiteral("Cannot remove file %1/MEMO3.TXT.Ab12Cd: Permission denied").arg(fx.dir.path());
+    expected.append(QStringLiteral("Cannot remove file %1/MEMO3.TXT.Ab12Cd: Permission denied").arg(fx.dir.path()));
     QCOMPARE(fx.errors.first(), "PinNote: " + expected.join("\n"));
     QCOMPARE(f->page(2), QStringList{"old"});
     QCOMPARE(fx.recoveryFiles().size(), 1);

@@ -134,22 +134,25 @@ QString writeRecoveryFile(const TStringList& lines, const QString& pageFileName,
     return writeRecoveryFile(pageFileBytes(lines), pageFileName, when);
 }
 
-LeftoverSaves clearLeftoverSaves(const QString& pageFileName, const QDateTime& when)
+LeftoverSaves clearLeftoverSaves(const QStringList& pageFileNames, const QDateTime& when)
 {
     LeftoverSaves result;
-    const QFileInfo page(pageFileName);
-    QDir folder = page.absoluteDir();
+    if (pageFileNames.isEmpty())
+        return result;
+    const QDir folder = QFileInfo(pageFileNames.first()).absoluteDir();
     // The temporary name a save gives its file: the page's name, a dot and
     // six letters or digits.
-    const QRegularExpression pattern(
-        QStringLiteral("^%1\\.[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(page.fileName())));
-    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
-    QByteArray pageBytes;
-    bool pageRead = false;
+    QStringList pages;
+    for (const QString& page : pageFileNames)
+        pages.append(QRegularExpression::escape(QFileInfo(page).fileName()));
+    const QRegularExpression pattern(QStringLiteral("^(%1)\\.[A-Za-z0-9]{6}$").arg(pages.join(QLatin1Char('|'))));
+    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     for (const QString& name : names) {
-        if (!pattern.match(name).hasMatch())
+        const QRegularExpressionMatch match = pattern.match(name);
+        if (!match.hasMatch())
             continue;
         const QString path = folder.filePath(name);
+        const QString page = folder.filePath(match.captured(1));
         const QFileInfo info(path);
         if (info.isSymLink() || !info.isFile())
             continue;
@@ -160,16 +163,12 @@ LeftoverSaves clearLeftoverSaves(const QString& pageFileName, const QDateTime& w
         }
         const QByteArray bytes = leftover.readAll();
         leftover.close();
-        if (!pageRead) {
-            QFile f(page.absoluteFilePath());
-            const QFileInfo pageInfo(f.fileName());
-            if (pageInfo.isFile() && f.open(QIODevice::ReadOnly))
-                pageBytes = f.readAll();
-            pageRead = true;
-        }
+        QByteArray pageBytes;
+        if (QFile f(page); QFileInfo(page).isFile() && f.open(QIODevice::ReadOnly))
+            pageBytes = f.readAll();
         if (bytes != pageBytes) {
             try {
-                result.rescued.append(writeRecoveryFile(bytes, page.absoluteFilePath(), when));
+                result.rescued.append(writeRecoveryFile(bytes, page, when));
             } catch (const Exception& e) {
                 result.failures.append(e.message());
                 continue;

@@ -36,7 +36,8 @@ struct LeftoverSaves {
     QStringList rescued;   // recovery files made of ones that differed
     QStringList failures;  // messages for ones that stay where they are
 };
-// Removes each leftover whose bytes are the page file's; one that differs
-// goes to a recovery file first. Only regular files are touched.
-LeftoverSaves clearLeftoverSaves(const QString& pageFileName,
+// For the page files of one folder, read in one pass: removes each
+// leftover whose bytes are its page file's; one that differs goes to a
+// recovery file first. Only regular files are touched.
+LeftoverSaves clearLeftoverSaves(const QStringList& pageFileNames,
                                  const QDateTime& when = QDateTime::currentDateTime());
