@@ -105,8 +105,9 @@ void tst_Form::showModalRefusesASecondRunInsideTheFirst()
         inner = form.ShowModal();
         form.setModalResult(mrOk);
     });
-    // Ends a second loop that should not have started.
-    QTimer::singleShot(500, &form, [&] { form.setModalResult(mrYes); });
+    // Should a second loop start, this ends every loop at once: its end
+    // would leave the first one without a way out.
+    QTimer::singleShot(500, &form, [] { QCoreApplication::exit(1); });
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("already showing modally"));
     QCOMPARE(form.ShowModal(), mrOk);
     QCOMPARE(inner, mrNone);
