@@ -221,11 +221,12 @@ void TPinNoteForm::FormCreate()
     for (auto& page : Pages)
         page = std::make_unique<TStringList>();
     // A page that can't be created or read starts empty; one message
-    // tells of all of them. What an interrupted save left beside a page
-    // goes, or goes to the recovery folder when it holds other text.
+    // tells of all of them.
     QStringList failures;
+    QStringList names;
     for (int i = 0; i < PageCount; ++i) {
         const QString name = PageFileName(i);
+        names.append(name);
         try {
             if (!QFileInfo::exists(name))
                 createEmptyPageFile(name);
@@ -236,9 +237,8 @@ void TPinNoteForm::FormCreate()
             failures.append(messageOf(e));
         }
     }
-    QStringList names;
-    for (int i = 0; i < PageCount; ++i)
-        names.append(PageFileName(i));
+    // What an interrupted save left beside a page goes, to the recovery
+    // folder when it holds other text than the page.
     const LeftoverSaves leftovers = clearLeftoverSaves(names);
     for (const QString& rescued : leftovers.rescued)
         printError(QStringLiteral("an interrupted save is kept in %1").arg(rescued));
