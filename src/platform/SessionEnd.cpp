@@ -95,6 +95,7 @@ void installSessionEndHandler(std::function<bool(bool final)> handler)
         }
     }
     *sessionHandler = std::move(handler);
+    ending = false; // a new handler, a new session
 }
 
 void removeSessionEndHandler()
