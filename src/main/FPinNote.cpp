@@ -21,10 +21,13 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 
 #include <cstdio>
@@ -209,6 +212,24 @@ void TPinNoteForm::createControls()
     connect(SpinBtn, &TSpinButton::OnUpClick, this, guarded(&TPinNoteForm::SpinBtnUpClick));
     connect(SpinBtn, &TSpinButton::OnDownClick, this, guarded(&TPinNoteForm::SpinBtnDownClick));
     connect(Timer1, &QTimer::timeout, this, guarded(&TPinNoteForm::Timer1Timer));
+    connect(Memo, &TMemo::OnContextKey, this, guarded(&TPinNoteForm::MemoContextKey), Qt::QueuedConnection);
+    connect(TabSet, &TTabSet::OnKeyPress, this, guarded(&TPinNoteForm::TabSetKeyPress));
+    createShortcuts();
+}
+
+// Ctrl+Page Down / Up go round the tabs, Alt+1 ... Alt+8 to one of them.
+void TPinNoteForm::createShortcuts()
+{
+    const int tabs = int(TabSet->Tabs().size());
+    auto onKey = [this](const QKeySequence& keys, auto tabOf) {
+        auto* shortcut = new QShortcut(keys, this);
+        // As a click on the tab: the strip changes its index and notifies.
+        connect(shortcut, &QShortcut::activated, this, [this, tabOf] { TabSet->setTabIndex(tabOf()); });
+    };
+    onKey(QKeySequence(Qt::CTRL | Qt::Key_PageDown), [this, tabs] { return (TabSet->TabIndex() + 1) % tabs; });
+    onKey(QKeySequence(Qt::CTRL | Qt::Key_PageUp), [this, tabs] { return (TabSet->TabIndex() + tabs - 1) % tabs; });
+    for (int k = 0; k < tabs; ++k)
+        onKey(QKeySequence(Qt::ALT | Qt::Key(Qt::Key_1 + k)), [k] { return k; });
 }
 
 void TPinNoteForm::FormCreate()
@@ -601,6 +622,19 @@ void TPinNoteForm::AuthorsButtonClick()
     dialog->ShowModal();
     dialog.reset();
     ApplyStayOnTop();
+}
+
+void TPinNoteForm::MemoContextKey() { MemoMouseDown(Qt::RightButton, Qt::NoModifier, 0, 0); }
+
+// A character typed on the tab strip is meant for the note.
+void TPinNoteForm::TabSetKeyPress(QKeyEvent* event)
+{
+    if (CurrentPage >= PageCount)
+        return;
+    Memo->setFocus();
+    QKeyEvent typed(event->type(), event->key(), event->modifiers(), event->text(), event->isAutoRepeat(),
+                    ushort(event->count()));
+    QCoreApplication::sendEvent(Memo, &typed);
 }
 
 void TPinNoteForm::MemoMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int, int)

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 
+class QKeyEvent;
 class QPushButton;
 class QTimer;
 class TAnalogClock;
@@ -56,6 +57,9 @@ public:
     void InfoButtonClick();
     void AuthorsButtonClick();
     void MemoMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    // The keyboard's ways to what the mouse does.
+    void MemoContextKey();
+    void TabSetKeyPress(QKeyEvent* event);
     void SpinBtnUpClick();
     void SpinBtnDownClick();
     void Timer1Timer();
@@ -86,6 +90,7 @@ protected:
 
 private:
     void createControls();
+    void createShortcuts();
     // Puts a page into the editor (a program fill, not an edit).
     void fillMemo(const TStringList& page);
     void restClockTimers();

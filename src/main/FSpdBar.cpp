@@ -47,6 +47,8 @@ TSpeedBar::TSpeedBar(QWidget* owner) : TForm(owner)
         const auto click = b.click;
         connect(b.field, &TSpeedButton::clicked, this, [this, click] { TApplication::guard([&] { (this->*click)(); }); });
     }
+    // Escape is "Return to Memo".
+    setCancelButton(CancelBtn);
 }
 
 void TSpeedBar::choose(int code)

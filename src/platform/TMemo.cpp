@@ -4,10 +4,12 @@
 
 #include <QCoreApplication>
 #include <QMimeData>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPlainTextDocumentLayout>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextLayout>
 #include <algorithm>
 #include <limits>
@@ -174,7 +176,13 @@ void TMemo::setLines(const QStringList& lines)
     setPlainText(text);
 }
 
-void TMemo::clearText() { setPlainText(QString()); }
+void TMemo::clearText()
+{
+    // Unlike setPlainText, a removal through a cursor keeps the undo stack.
+    QTextCursor cursor(document());
+    cursor.select(QTextCursor::Document);
+    cursor.removeSelectedText();
+}
 
 void TMemo::setColor(TColor color)
 {
@@ -251,6 +259,15 @@ void TMemo::selectAllText()
 
 // The note pad reacts to no middle button: Qt's editor would paste the
 // primary selection on its release.
+void TMemo::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
+        Q_EMIT OnContextKey();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
 void TMemo::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::MiddleButton)

@@ -31,6 +31,7 @@ public:
     int lineCount(int limit) const;
     // Replaces the whole text by the lines, each followed by a line break.
     void setLines(const QStringList& lines);
+    // Empties the editor as one step that Ctrl+Z takes back.
     void clearText();
 
     TColor color() const { return m_color; }
@@ -60,8 +61,11 @@ Q_SIGNALS:
     // After every change of the text, also one made by the program.
     void OnChange();
     void OnMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    // Shift+F10 or the Menu key: the keyboard's right click.
+    void OnContextKey();
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;

@@ -112,6 +112,12 @@ void TTabSet::paintEvent(QPaintEvent*)
         drawTab(m_index, toQColor(m_selected));
         p.setPen(toQColor(m_selected));
         p.drawLine(tabLeft(m_index) - Slant + 1, 0, tabRight(m_index) + Slant, 0);
+        if (hasFocus()) {
+            // The focus mark: a dotted frame inside the selected tab.
+            p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(tabLeft(m_index) + 1, 2, tabRight(m_index) - tabLeft(m_index) - 2, bottom - 4);
+        }
     }
 }
 
@@ -134,10 +140,14 @@ void TTabSet::mouseMoveEvent(QMouseEvent* event)
 
 void TTabSet::keyPressEvent(QKeyEvent* event)
 {
+    const bool typing = !event->text().isEmpty() && event->text().at(0).isPrint()
+        && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     if (event->key() == Qt::Key_Left && m_index > 0)
         setTabIndex(m_index - 1);
     else if (event->key() == Qt::Key_Right && m_index + 1 < m_tabs.size())
         setTabIndex(m_index + 1);
+    else if (typing)
+        Q_EMIT OnKeyPress(event);
     else
         QWidget::keyPressEvent(event);
 }

@@ -42,6 +42,8 @@ Q_SIGNALS:
     // Every mouse move over the strip, and every one while the left button
     // is held after a press on it, wherever the pointer is.
     void OnMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int x, int y);
+    // A key that types a character, pressed while the strip has the focus.
+    void OnKeyPress(QKeyEvent* event);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
