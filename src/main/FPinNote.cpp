@@ -22,8 +22,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QKeyEvent>
 #include <QDir>
+#include <QKeyEvent>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPushButton>
