@@ -3,14 +3,44 @@
 #include "platform/core/BufferedPaint.h"
 #include "platform/core/LocalTime.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
+#include <QLocale>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
 #include <algorithm>
 
+namespace {
+
+// The clock's name and, as its value, the time its hands show.
+class AnalogClockAccessible : public QAccessibleWidget {
+public:
+    explicit AnalogClockAccessible(TAnalogClock* clock) : QAccessibleWidget(clock, QAccessible::Clock) {}
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return QLocale::system().toString(static_cast<TAnalogClock*>(widget())->shownTime(), QLocale::ShortFormat);
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* analogClockFactory(const QString& className, QObject* object)
+{
+    return className == QLatin1String("TAnalogClock") ? new AnalogClockAccessible(static_cast<TAnalogClock*>(object))
+                                                      : nullptr;
+}
+
+} // namespace
+
 TAnalogClock::TAnalogClock(QWidget* owner) : QWidget(owner)
 {
+    static const bool accessible = [] {
+        QAccessible::installFactory(analogClockFactory);
+        return true;
+    }();
+    Q_UNUSED(accessible);
     resize(60, 60);
     // The clock paints every pixel itself: no background behind it, and no
     // erase before a paint, so the face never flashes.
@@ -244,4 +274,13 @@ void TAnalogClock::paintEvent(QPaintEvent* event)
             update(m_copyOnly);
     }
     QPainter(this).drawImage(0, 0, m_surface);
+}
+
+QTime TAnalogClock::shownTime() const
+{
+    if (m_shownMinute < 0) {
+        const QTime now = currentLocalTime();
+        return QTime(now.hour(), now.minute());
+    }
+    return QTime(m_shownHour, m_shownMinute);
 }

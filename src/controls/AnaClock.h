@@ -5,6 +5,7 @@
 #include "platform/core/TColor.h"
 
 #include <QImage>
+#include <QTime>
 #include <QRegion>
 #include <QWidget>
 #include <cstdint>
@@ -57,6 +58,8 @@ public:
     // The second whose hand shows; -1 for none.
     int LastSecond() const { return m_lastSecond; }
     const QTimer* ClockTimer() const { return m_clockTimer; }
+    // The hour and minute the hands show; the current ones before the first paint.
+    QTime shownTime() const;
     // The control's picture, pixel for pixel what it shows.
     const QImage& surface() const { return m_surface; }
 

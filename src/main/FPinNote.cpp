@@ -215,6 +215,17 @@ void TPinNoteForm::createControls()
     connect(Memo, &TMemo::OnContextKey, this, guarded(&TPinNoteForm::MemoContextKey), Qt::QueuedConnection);
     connect(TabSet, &TTabSet::OnKeyPress, this, guarded(&TPinNoteForm::TabSetKeyPress));
     createShortcuts();
+
+    // For assistive technology: the controls that show no text of their own.
+    TabSet->setAccessibleName(QStringLiteral("Pages"));
+    TabSet->setAccessibleTabNames({QStringLiteral("Note 1"), QStringLiteral("Note 2"), QStringLiteral("Note 3"),
+                                   QStringLiteral("Note 4"), QStringLiteral("Note 5"), QStringLiteral("Note 6"),
+                                   QStringLiteral("Note 7"), QStringLiteral("Options page")});
+    ClearButton->setAccessibleName(QStringLiteral("Clear note"));
+    SpinBtn->setAccessibleName(QStringLiteral("Scroll note"));
+    AnalogClock->setAccessibleName(QStringLiteral("Clock"));
+    DigitalClock->setAccessibleName(QStringLiteral("Clock"));
+    Memo->setAccessibleName(QStringLiteral("Note"));
 }
 
 // Ctrl+Page Down / Up go round the tabs, Alt+1 ... Alt+8 to one of them.

@@ -1,11 +1,14 @@
 #include "platform/TPanel.h"
 
+#include "platform/Accessibility.h"
+
 #include "platform/Frame3D.h"
 
 #include <QPainter>
 
 TPanel::TPanel(QWidget* parent) : QWidget(parent)
 {
+    installPlatformAccessibility();
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

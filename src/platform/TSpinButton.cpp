@@ -1,5 +1,7 @@
 #include "platform/TSpinButton.h"
 
+#include "platform/Accessibility.h"
+
 #include "platform/core/TColor.h"
 #include "platform/Frame3D.h"
 
@@ -8,6 +10,7 @@
 
 TSpinButton::TSpinButton(QWidget* parent) : QWidget(parent)
 {
+    installPlatformAccessibility();
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     // A coarse timer may fire up to 5 % early.

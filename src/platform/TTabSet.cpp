@@ -1,5 +1,7 @@
 #include "platform/TTabSet.h"
 
+#include "platform/Accessibility.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -10,6 +12,7 @@ constexpr int Slant = 4; // how far a tab's sides lean in from top to bottom
 
 TTabSet::TTabSet(QWidget* parent) : QWidget(parent)
 {
+    installPlatformAccessibility();
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::TabFocus);
     // Moves without a button are passed on too; the handler judges them.
@@ -28,6 +31,11 @@ void TTabSet::setTabIndex(int index)
         return;
     m_index = index;
     update();
+    if (index >= 0) {
+        QAccessibleEvent selected(this, QAccessible::Selection);
+        selected.setChild(index);
+        QAccessible::updateAccessibility(&selected);
+    }
     Q_EMIT OnClick();
 }
 

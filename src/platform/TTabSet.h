@@ -16,6 +16,10 @@ public:
     QStringList Tabs() const { return m_tabs; }
     void setTabs(const QStringList& tabs);
 
+    // What assistive technology calls each tab; by default its caption.
+    QStringList AccessibleTabNames() const { return m_accessibleNames; }
+    void setAccessibleTabNames(const QStringList& names) { m_accessibleNames = names; }
+
     int TabIndex() const { return m_index; }
     // A new index repaints the strip and raises OnClick; the same one
     // raises nothing.
@@ -53,6 +57,7 @@ protected:
 
 private:
     QStringList m_tabs;
+    QStringList m_accessibleNames;
     int m_index = -1;
     TColor m_background = clBtnFace;
     TColor m_selected = clBtnFace;
