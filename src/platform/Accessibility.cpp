@@ -87,6 +87,11 @@ public:
         return s;
     }
     void pressPart(int part) override { tabSet()->setTabIndex(part); }
+    // With the focus on the strip, the selected tab is what has it.
+    QAccessibleInterface* focusChild() const override
+    {
+        return tabSet()->hasFocus() && tabSet()->TabIndex() >= 0 ? child(tabSet()->TabIndex()) : nullptr;
+    }
 };
 
 class SpinButtonAccessible : public PartsAccessible {

@@ -63,6 +63,12 @@ void tst_Accessibility::tabStripExposesItsTabsAndTheSelectedOne()
     QCOMPARE(selectedTabs(strip), QStringList{"Note 1"});
     f->TabSet->setTabIndex(7);
     QCOMPARE(selectedTabs(strip), QStringList{"Options page"});
+    f->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.get()));
+    QCOMPARE(strip->focusChild(), nullptr);
+    f->TabSet->setFocus();
+    QCOMPARE(strip->focusChild(), strip->child(7));
+    QVERIFY(strip->child(7)->state().focused);
     // Each tab lies where the strip draws it.
     const QRect third = strip->child(2)->rect();
     QCOMPARE(third.left(), f->TabSet->mapToGlobal(QPoint(f->TabSet->tabLeft(2), 0)).x());
