@@ -3,6 +3,7 @@ and metainfo that their validators accept, the icon in every size, the
 manual page, the Info and Authors dialogs' pictures and laugh; the
 installed program answers --version."""
 
+import gzip
 import os
 import struct
 import subprocess
@@ -50,11 +51,10 @@ with tempfile.TemporaryDirectory() as dest:
     with open(os.path.join(icons, "scalable", "apps", f"{APP_ID}.svg")) as f:
         assert f.read().startswith("<svg "), "scalable icon"
 
-    man = os.path.join(share, "man", "man1", "pinnote.1")
-    r = subprocess.run(["groff", "-man", "-Tutf8", "-ww", "-z", man], capture_output=True, text=True)
-    assert r.returncode == 0 and r.stderr == "", r.stderr
-    with open(man) as f:
+    with gzip.open(os.path.join(share, "man", "man1", "pinnote.1.gz"), "rt") as f:
         text = f.read()
+    r = subprocess.run(["groff", "-man", "-Tutf8", "-ww", "-z"], input=text, capture_output=True, text=True)
+    assert r.returncode == 0 and r.stderr == "", r.stderr
     assert "@PROJECT_VERSION@" not in text and r"\-\-user\-notes" in text
 
     # Where the program looks beside itself: ../share/pinnote.
