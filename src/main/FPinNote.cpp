@@ -17,6 +17,7 @@
 #include "platform/TSpeedButton.h"
 #include "platform/TSpinButton.h"
 #include "platform/TTabSet.h"
+#include "prefs/FOptions.h"
 #include "prefs/core/USetFile.h"
 
 #include <QApplication>
@@ -207,6 +208,7 @@ void TPinNoteForm::createControls()
     connect(ClearButton, &QPushButton::clicked, this, guarded(&TPinNoteForm::ClearButtonClick));
     connect(InfoButton, &QPushButton::clicked, this, guarded(&TPinNoteForm::InfoButtonClick));
     connect(AuthorsButton, &QPushButton::clicked, this, guarded(&TPinNoteForm::AuthorsButtonClick));
+    connect(OptionsButton, &QPushButton::clicked, this, guarded(&TPinNoteForm::OptionsButtonClick));
     // Queued: a modal loop inside the press would leave that press unfinished.
     connect(Memo, &TMemo::OnMouseDown, this, guarded(&TPinNoteForm::MemoMouseDown), Qt::QueuedConnection);
     connect(SpinBtn, &TSpinButton::OnUpClick, this, guarded(&TPinNoteForm::SpinBtnUpClick));
@@ -284,10 +286,11 @@ void TPinNoteForm::FormCreate()
     // window, the editor's font and alignment.
     m_settings = std::make_unique<TSettings>();
     Settings = m_settings.get();
+    LoadPreferences();
     TabSet->setSelectedColor(MemoColor);
     Memo->setColor(MemoColor);
     setColor(MemoColor);
-    Memo->setMemoFont(Settings->MemoFont);
+    Memo->setMemoFont(usableFont(Settings->MemoFont));
     Memo->setAlignment(Settings->CenterText ? Qt::AlignHCenter : Qt::AlignLeft);
     // Page 1 into the editor, unmodified; after the font and the alignment,
     // so that it is laid out once, in them.
@@ -627,6 +630,26 @@ void TPinNoteForm::InfoButtonClick()
     ApplyStayOnTop();
 }
 
+void TPinNoteForm::OptionsButtonClick()
+{
+    auto dialog = std::make_unique<TOptionsDialog>(this);
+    if (dialog->ShowModal() == mrOk) {
+        // The tab strip and the window keep the " ***" page's colours
+        // until a note page is shown.
+        if (Memo->color() != MemoColor)
+            Memo->setColor(MemoColor);
+        ApplyClockKind();
+        Memo->setMemoFont(usableFont(Settings->MemoFont));
+        for (QWidget* w : {static_cast<QWidget*>(ClearButton), static_cast<QWidget*>(OptionsButton),
+                           static_cast<QWidget*>(TabSet)})
+            setShowHint(w, Settings->ShowHints);
+        Memo->setAlignment(Settings->CenterText ? Qt::AlignHCenter : Qt::AlignLeft);
+        SavePreferences();
+    }
+    dialog.reset();
+    ApplyStayOnTop();
+}
+
 void TPinNoteForm::AuthorsButtonClick()
 {
     auto dialog = std::make_unique<TAuthorBox>(this);
@@ -646,6 +669,43 @@ void TPinNoteForm::TabSetKeyPress(QKeyEvent* event)
     QKeyEvent typed(event->type(), event->key(), event->modifiers(), event->text(), event->isAutoRepeat(),
                     ushort(event->count()));
     QCoreApplication::sendEvent(Memo, &typed);
+}
+
+void TPinNoteForm::LoadPreferences()
+{
+    const QFileInfo file(QString::fromLatin1(SettingsFileName));
+    if (!file.exists())
+        return;
+    // Opening a pipe or a device would wait for a writer that never comes.
+    if (!file.isFile()) {
+        Application()->showException(EFOpenError(file.absoluteFilePath()));
+        return;
+    }
+    // Read into a record of its own, so that a file that fails half-way
+    // leaves the defaults whole.
+    TSettings read;
+    try {
+        read.LoadFromFile();
+    } catch (const std::exception& e) {
+        Application()->showException(e);
+        return;
+    }
+    *Settings = read;
+    // The note colour follows the scheme read; the text keeps the colour
+    // that was saved, which may be one the user picked.
+    const TColor textColor = Settings->MemoFont.color();
+    UpdateMemoColor(Settings);
+    Settings->MemoFont.setColor(textColor);
+}
+
+void TPinNoteForm::SavePreferences()
+{
+    // A failed write is reported; the choices stay in force for this run.
+    try {
+        Settings->SaveToFile();
+    } catch (const std::exception& e) {
+        Application()->showException(e);
+    }
 }
 
 void TPinNoteForm::MemoMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int, int)

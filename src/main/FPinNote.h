@@ -56,6 +56,7 @@ public:
     void ClearButtonClick();
     void InfoButtonClick();
     void AuthorsButtonClick();
+    void OptionsButtonClick();
     void MemoMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     // The keyboard's ways to what the mouse does.
     void MemoContextKey();
@@ -65,6 +66,11 @@ public:
     void Timer1Timer();
 
     void SaveCurrentPage();
+    // PINNOTE.SET in the working directory, when it exists, in place of the
+    // defaults; an unreadable one is reported and the defaults stand.
+    void LoadPreferences();
+    // Writes PINNOTE.SET; a failure is reported.
+    void SavePreferences();
     void ApplyStayOnTop();
     void MakeTopmost();
     void UpdateSpinBtn();

@@ -14,6 +14,7 @@ QImage copyGlyph();             // 32 x 16
 QImage pasteGlyph();            // 32 x 16
 QImage selectAllGlyph();        // 32 x 16
 QImage cancelGlyph();           // 32 x 16
+QImage fontGlyph();             // 32 x 16: a black letter A
 
 // The disabled look of an image: its shape in grey over a white copy
 // shifted one pixel down and right.

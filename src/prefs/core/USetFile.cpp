@@ -42,6 +42,14 @@ void UpdateMemoColor(TSettings* S)
     }
 }
 
+TFont usableFont(const TFont& font)
+{
+    TFont f = font;
+    if (f.size() < 4 || f.size() > 144)
+        f.setSize(8);
+    return f;
+}
+
 namespace {
 // Little-endian, whatever the machine's byte order.
 template <class T>

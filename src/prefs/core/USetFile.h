@@ -11,7 +11,8 @@ class TStream;
 // other value true. Kept as a byte so that a stored value survives as read.
 using ByteBool = std::uint8_t;
 
-// All preferences of the note pad. Every run starts from these defaults.
+// All preferences of the note pad: the defaults, which PINNOTE.SET
+// replaces at start when there is one.
 class TSettings {
 public:
     TSettings();
@@ -51,6 +52,11 @@ extern TColor MemoColor;
 
 // MemoColor and the text colour of S.MemoFont from S.ColorScheme.
 void UpdateMemoColor(TSettings* S);
+
+// The font as the editor shows it: a size outside 4 to 144 points, which
+// only a damaged file holds, becomes 8 points, so that the window stays
+// usable.
+TFont usableFont(const TFont& font);
 
 // Enters TSettings in the registry of classes; the program's start calls it
 // after initStringBlockModule.

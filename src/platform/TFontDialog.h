@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/core/TFont.h"
+
+class QWidget;
+
+// The old library's font chooser: name, size in points, style and colour.
+// Qt's chooser has no colour, so a list of the sixteen basic colours is
+// added beside its effects; a colour outside the list is kept as "Custom".
+class TFontDialog {
+public:
+    TFont Font;
+
+    // Shows the chooser modally, seeded with Font. True when the user
+    // pressed OK; Font then holds the choice.
+    bool Execute(QWidget* owner);
+};

@@ -1,0 +1,181 @@
+#include "prefs/FOptions.h"
+
+#include "controls/Toggler.h"
+#include "main/core/Pictures.h"
+#include "platform/Hints.h"
+#include "platform/TBitBtn.h"
+#include "prefs/core/USetFile.h"
+
+#include "platform/TGroupBox.h"
+
+std::int16_t SavedColorScheme = 0;
+
+namespace {
+
+TFont arial8Black()
+{
+    TFont f;
+    f.setName(QStringLiteral("Arial"));
+    f.setHeight(-11);
+    f.setColor(clBlack);
+    return f;
+}
+
+} // namespace
+
+TOptionsDialog::TOptionsDialog(QWidget* owner) : TForm(owner)
+{
+    setObjectName(QStringLiteral("OptionsDialog"));
+    setWindowTitle(QStringLiteral("PinNote Options"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
+    setStayOnTop(true);
+    setClientSize(261, 202);
+    setColor(clBtnFace);
+    setFormFont(arial8Black());
+    setShowHint(this, true);
+    createControls();
+    centerOnScreen();
+    OkButton->setFocus();
+    FormCreate();
+}
+
+void TOptionsDialog::createControls()
+{
+    // A check box as designed: 97 x 25, unlit in gray, its design state
+    // set before its handler is attached.
+    auto checkBox = [this](const char* name, QPoint at, const QString& caption, const QString& hint,
+                           bool checked) {
+        auto* b = new TLEDCheckBox(this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setGeometry(at.x(), at.y(), 97, 25);
+        b->setCaption(caption);
+        b->SetUnlitColor(clGray);
+        b->SetChecked(checked);
+        setHint(b, hint);
+        return b;
+    };
+    auto bitBtn = [this](const char* name, QRect geometry, const QString& caption, const QImage& glyph) {
+        auto* b = new TBitBtn(this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setGeometry(geometry);
+        b->setText(caption);
+        b->setGlyph(glyph, 2);
+        return b;
+    };
+
+    ColorCheckBox = checkBox("ColorCheckBox", {18, 6}, QStringLiteral("Memo Colour"),
+                             QStringLiteral("Click to change Memo colour"), true);
+    ColorCheckBox->SetLitColor(clYellow);
+    connect(ColorCheckBox, &TTogglerBase::OnClick, this, &TOptionsDialog::ColorCheckBoxClick);
+
+    CancelButton = bitBtn("CancelButton", {136, 165, 76, 28}, QStringLiteral("&Cancel"), cancelGlyph());
+    setCancelButton(CancelButton);
+    connect(CancelButton, &QAbstractButton::clicked, this, &TOptionsDialog::CancelButtonClick);
+    setButtonModalResult(CancelButton, mrCancel);
+
+    HintsCheckBox = checkBox("HintsCheckBox", {18, 120}, QStringLiteral("Hints"),
+                             QStringLiteral("Hints on/off"), true);
+    connect(HintsCheckBox, &TTogglerBase::OnClick, this, &TOptionsDialog::HintsCheckBoxClick);
+
+    CenterCheckBox = checkBox("CenterCheckBox", {18, 83}, QStringLiteral("Center Memo"),
+                              QStringLiteral("Center text of Memo"), false);
+
+    OkButton = bitBtn("OkButton", {49, 165, 76, 28}, QStringLiteral("  &Ok        "), yesGlyph());
+    setDefaultButton(OkButton);
+    connect(OkButton, &QAbstractButton::clicked, this, &TOptionsDialog::OkButtonClick);
+    setButtonModalResult(OkButton, mrOk);
+
+    ConfirmCheckBox = checkBox("ConfirmCheckBox", {144, 6}, QStringLiteral("Protect Memo"),
+                               QStringLiteral("Confirm before clearing Memo"), true);
+    TopCheckBox = checkBox("TopCheckBox", {18, 45}, QStringLiteral("Stay on Top"),
+                           QStringLiteral("Makes PinNote always visible"), true);
+
+    ClockBox = new TGroupBox(QStringLiteral(" Clock "), this);
+    ClockBox->setObjectName(QStringLiteral("ClockBox"));
+    ClockBox->setGeometry(144, 45, 90, 65);
+    setHint(ClockBox, QStringLiteral("Choose a nifty clock"));
+    auto radio = [this](const char* name, QRect geometry, const QString& caption, bool checked) {
+        auto* r = new TLEDRadioButton(ClockBox);
+        r->setObjectName(QString::fromLatin1(name));
+        r->setGeometry(geometry);
+        r->setCaption(caption);
+        r->SetChecked(checked);
+        r->SetLitColor(clLime);
+        r->SetUnlitColor(clGray);
+        r->SetShape(shSquare);
+        return r;
+    };
+    AnaRadioButton = radio("AnaRadioButton", {6, 15, 64, 17}, QStringLiteral("Analogue"), true);
+    DigiRadioButton = radio("DigiRadioButton", {6, 40, 67, 17}, QStringLiteral("Digital"), false);
+
+    FontButton = bitBtn("FontButton", {144, 120, 80, 28}, QStringLiteral("Font"), fontGlyph());
+    setHint(FontButton, QStringLiteral("Select font for Memo"));
+    connect(FontButton, &QAbstractButton::clicked, this, &TOptionsDialog::FontButtonClick);
+
+    QWidget* order[] = {ColorCheckBox, CancelButton, HintsCheckBox, CenterCheckBox, OkButton,
+                        ConfirmCheckBox, TopCheckBox, AnaRadioButton, DigiRadioButton, FontButton};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+void TOptionsDialog::FormCreate()
+{
+    SavedColorScheme = Settings->ColorScheme;
+    ColorCheckBox->SetLitColor(MemoColor);
+    TopCheckBox->SetChecked(Settings->StayOnTop);
+    CenterCheckBox->SetChecked(Settings->CenterText);
+    HintsCheckBox->SetChecked(Settings->ShowHints);
+    ConfirmCheckBox->SetChecked(Settings->ConfirmClear);
+    DigiRadioButton->SetChecked(Settings->ShowDigitalClock);
+}
+
+void TOptionsDialog::ColorCheckBoxClick()
+{
+    if (m_colorClickRunning)
+        return;
+    m_colorClickRunning = true;
+    Settings->ColorScheme = std::int16_t(Settings->ColorScheme + 1) % 7;
+    UpdateMemoColor(Settings);
+    ColorCheckBox->SetLitColor(MemoColor);
+    ColorCheckBox->SetChecked(true);
+    m_colorClickRunning = false;
+}
+
+void TOptionsDialog::HintsCheckBoxClick()
+{
+    const bool on = HintsCheckBox->GetChecked();
+    for (QWidget* w : {static_cast<QWidget*>(ColorCheckBox), static_cast<QWidget*>(TopCheckBox),
+                       static_cast<QWidget*>(CenterCheckBox), static_cast<QWidget*>(HintsCheckBox),
+                       static_cast<QWidget*>(ConfirmCheckBox), static_cast<QWidget*>(ClockBox),
+                       static_cast<QWidget*>(FontButton)})
+        setShowHint(w, on);
+    Settings->ShowHints = on;
+}
+
+void TOptionsDialog::FontButtonClick()
+{
+    // A size that only a damaged file holds would choke the chooser's
+    // sample: it starts at 8 points then.
+    FontDialog1.Font = usableFont(Settings->MemoFont);
+    if (!FontDialog1.Execute(this))
+        return;
+    Settings->MemoFont.setColor(FontDialog1.Font.color());
+    Settings->MemoFont.setName(FontDialog1.Font.name());
+    Settings->MemoFont.setSize(FontDialog1.Font.size());
+    Settings->MemoFont.setStyle(FontDialog1.Font.style());
+}
+
+void TOptionsDialog::OkButtonClick()
+{
+    Settings->StayOnTop = TopCheckBox->GetChecked();
+    Settings->CenterText = CenterCheckBox->GetChecked();
+    Settings->ConfirmClear = ConfirmCheckBox->GetChecked();
+    Settings->ShowDigitalClock = DigiRadioButton->GetChecked();
+}
+
+void TOptionsDialog::CancelButtonClick()
+{
+    Settings->ColorScheme = SavedColorScheme;
+    UpdateMemoColor(Settings);
+}
