@@ -163,6 +163,9 @@ void tst_Recovery::leftoverSavesAreClearedOrRescued()
     writeFile(page + ".x1Y2z3", "newer\r\n");  // it did not
     writeFile(page + ".BAK", "kept");           // other names stay
     writeFile(page + ".abc12", "five");
+    writeFile(page + ".abc1234", "seven");
+    writeFile(page + ".ab-c12", "not a letter or digit");
+    writeFile(notes.filePath("MEMO1.TXTxAbC123"), "no dot");
     writeFile(notes.filePath("MEMO2.TXT"), "two\r\n");
     writeFile(notes.filePath("MEMO2.TXT.Qw3Er5"), "two\r\n");  // another page's
     writeFile(notes.filePath("MEMO3.TXT.Qw3Er5"), "not a page of these");
@@ -178,8 +181,9 @@ void tst_Recovery::leftoverSavesAreClearedOrRescued()
     QCOMPARE(readFile(page), QByteArray("saved\r\n"));
     QStringList left = QDir(notes.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     left.sort();
-    QCOMPARE(left, (QStringList{"MEMO1.TXT", "MEMO1.TXT.BAK", "MEMO1.TXT.abc12", "MEMO1.TXT.dir123",
-                         "MEMO2.TXT", "MEMO3.TXT.Qw3Er5"}));
+    QCOMPARE(left, (QStringList{"MEMO1.TXT", "MEMO1.TXT.BAK", "MEMO1.TXT.ab-c12", "MEMO1.TXT.abc12",
+                                "MEMO1.TXT.abc1234", "MEMO1.TXT.dir123", "MEMO1.TXTxAbC123", "MEMO2.TXT",
+                                "MEMO3.TXT.Qw3Er5"}));
 
     // When no recovery file can be made, the leftover stays where it is.
     writeFile(page + ".Zz9Zz9", "newest\r\n");

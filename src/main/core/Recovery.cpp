@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <cerrno>
 #include <cstdlib>
@@ -134,25 +133,40 @@ QString writeRecoveryFile(const TStringList& lines, const QString& pageFileName,
     return writeRecoveryFile(pageFileBytes(lines), pageFileName, when);
 }
 
+namespace {
+// The page whose save left this temporary name (the page's name, a dot and
+// six letters or digits), or -1. Matched by hand: a regular expression
+// engine would cost every start-up more memory than the whole check.
+qsizetype temporaryNameOwner(const QString& name, const QStringList& pageNames)
+{
+    const qsizetype dot = name.size() - 7;
+    if (dot < 1 || name.at(dot) != u'.')
+        return -1;
+    for (qsizetype i = dot + 1; i < name.size(); ++i) {
+        const char16_t c = name.at(i).unicode();
+        if (!((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9')))
+            return -1;
+    }
+    return pageNames.indexOf(QStringView(name).left(dot));
+}
+} // namespace
+
 LeftoverSaves clearLeftoverSaves(const QStringList& pageFileNames, const QDateTime& when)
 {
     LeftoverSaves result;
     if (pageFileNames.isEmpty())
         return result;
     const QDir folder = QFileInfo(pageFileNames.first()).absoluteDir();
-    // The temporary name a save gives its file: the page's name, a dot and
-    // six letters or digits.
     QStringList pages;
     for (const QString& page : pageFileNames)
-        pages.append(QRegularExpression::escape(QFileInfo(page).fileName()));
-    const QRegularExpression pattern(QStringLiteral("^(%1)\\.[A-Za-z0-9]{6}$").arg(pages.join(QLatin1Char('|'))));
+        pages.append(QFileInfo(page).fileName());
     const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     for (const QString& name : names) {
-        const QRegularExpressionMatch match = pattern.match(name);
-        if (!match.hasMatch())
+        const qsizetype owner = temporaryNameOwner(name, pages);
+        if (owner < 0)
             continue;
         const QString path = folder.filePath(name);
-        const QString page = folder.filePath(match.captured(1));
+        const QString page = folder.filePath(pages.at(owner));
         const QFileInfo info(path);
         if (info.isSymLink() || !info.isFile())
             continue;
