@@ -9,6 +9,7 @@ box, open ends the program at once."""
 import glob
 import os
 import signal
+import subprocess
 import sys
 import tempfile
 import time
@@ -25,6 +26,15 @@ if os.geteuid() == 0:
 
 def recovery_files(state):
     return sorted(glob.glob(os.path.join(state, "pinnote", "*")))
+
+
+def ended(p, limit):
+    """Waits for the program to end; the error output tells why not."""
+    try:
+        p.wait(limit)
+    except subprocess.TimeoutExpired:
+        p.kill()
+        raise AssertionError(f"still running after {limit} s; its error output: {p.stderr.read().decode()}")
 
 
 def start(d, notes, state):
@@ -54,7 +64,7 @@ try:
             d.type(words)
             p.send_signal(signo)
             began = time.monotonic()
-            p.wait(10)
+            ended(p, 10)
             assert time.monotonic() - began < 5, f"{signo.name}: took 5 s or more to end"
             errors = p.stderr.read().decode()
             assert words in errors, errors
@@ -83,7 +93,7 @@ try:
         with open(rescued[0], "rb") as f:
             assert f.read() == b"closing words\r\n"
         d.key("Return")
-        p.wait(10)
+        ended(p, 10)
         assert p.returncode == 0, p.returncode
         assert notes.read("MEMO1.TXT") == b""
     os.chmod(os.path.join(notes.path, "MEMO1.TXT"), 0o644)
@@ -98,7 +108,7 @@ try:
         d.click(cx + 193, cy + 25)  # the clear button
         d.find_window("Confirm", p.pid)
         p.send_signal(signal.SIGTERM)
-        p.wait(5)
+        ended(p, 5)
         assert p.returncode == 0, p.returncode
         assert notes.read("MEMO1.TXT") == b"asked\r\n"
     before = recovery_files(state)
@@ -112,7 +122,7 @@ try:
         d.wait(lambda: len(d.run("xdotool", "search", "--onlyvisible", "--pid", str(p.pid), "--name", "^PinNote$",
                                  check=False).split()) > 1, "the error box over the bar")
         p.send_signal(signal.SIGTERM)
-        p.wait(5)
+        ended(p, 5)
         assert p.returncode == 0, p.returncode
         rescued = [f for f in recovery_files(state) if f not in before]
         assert len(rescued) == 1, rescued
@@ -126,7 +136,7 @@ try:
         d.key("ctrl+End")
         d.type("before the end")
         d.xvfb.kill()
-        p.wait(10)
+        ended(p, 10)
         assert notes.read("MEMO1.TXT") == b"asked\r\nbefore the end\r\n", notes.read("MEMO1.TXT")
     print("ok")
 finally:
