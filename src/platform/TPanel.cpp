@@ -1,9 +1,9 @@
 #include "platform/TPanel.h"
 
 #include "platform/Accessibility.h"
-
 #include "platform/Frame3D.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 TPanel::TPanel(QWidget* parent) : QWidget(parent)
@@ -26,6 +26,9 @@ void TPanel::setCaption(const QString& caption)
         return;
     m_caption = caption;
     update();
+    // The caption is the panel's accessible value (the digital clock's time).
+    QAccessibleValueChangeEvent changed(this, caption);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void TPanel::setBevelOuter(TPanelBevel bevel)

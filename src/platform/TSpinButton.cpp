@@ -1,9 +1,8 @@
 #include "platform/TSpinButton.h"
 
 #include "platform/Accessibility.h"
-
-#include "platform/core/TColor.h"
 #include "platform/Frame3D.h"
+#include "platform/core/TColor.h"
 
 #include <QMouseEvent>
 #include <QPainter>
