@@ -41,13 +41,14 @@ void endNow()
 
 // The session manager's "die", and any other quit the platform sends,
 // arrives as a Quit event that closes every window: the page is saved
-// before the main window's close could ask anything.
+// before the main window's close could ask anything. Filtering the
+// application object sees every event, so the cheap test comes first.
 class QuitWatch : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == qApp && event->type() == QEvent::Quit && !ending) {
+        if (event->type() == QEvent::Quit && watched == qApp && !ending) {
             ending = true;
             callHandler(true);
         }
