@@ -123,7 +123,12 @@ public:
 // time); its name is its accessible name, or the caption.
 class PanelAccessible : public QAccessibleWidget {
 public:
-    explicit PanelAccessible(TPanel* w) : QAccessibleWidget(w, w->caption().isEmpty() ? QAccessible::Pane : QAccessible::StaticText) {}
+    explicit PanelAccessible(TPanel* w) : QAccessibleWidget(w) {}
+    // Asked each time: an interface may outlive a caption set later.
+    QAccessible::Role role() const override
+    {
+        return static_cast<TPanel*>(widget())->caption().isEmpty() ? QAccessible::Pane : QAccessible::StaticText;
+    }
     QString text(QAccessible::Text t) const override
     {
         const QString caption = static_cast<TPanel*>(widget())->caption();
