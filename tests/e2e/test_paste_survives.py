@@ -1,9 +1,11 @@
 """Pasting never ends the program: Ctrl+V, Shift+Insert and the clipboard
-bar's Paste with an empty clipboard and with one whose owner has quit; a
-middle click in the note changes nothing, even with a primary selection to
-paste. What was typed is saved at the next save point, and a real paste
-still pastes, and a selection is still offered as the primary one."""
+bar's Paste with an empty clipboard and with one whose owner has quit, and
+Ctrl+V with an owner that hangs; a middle click in the note changes
+nothing, even with a primary selection to paste. What was typed is saved at
+the next save point, a real paste still pastes, and a selection is still
+offered as the primary one."""
 
+import signal
 import subprocess
 import sys
 
@@ -53,6 +55,20 @@ try:
         owner.kill()
         owner.wait()
         paste_every_way("owner gone")
+
+        # An owner that hangs: the paste gives up after the clipboard's
+        # timeout and pastes nothing.
+        hung = subprocess.Popen(["xclip", "-selection", "clipboard", "-quiet"], env=d.env,
+                                stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                                stderr=subprocess.DEVNULL)
+        hung.stdin.write(b"hung")
+        hung.stdin.close()
+        d.wait(lambda: d.clipboard() == "hung", "the clipboard owned")
+        hung.send_signal(signal.SIGSTOP)
+        d.key("ctrl+v")
+        alive("Ctrl+V, owner hangs")
+        hung.kill()
+        hung.wait()
 
         # A primary selection owned by another program is not pasted.
         primary = subprocess.run(["xclip", "-selection", "primary"], input=b"PRIMARY", env=d.env,
