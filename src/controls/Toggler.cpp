@@ -249,7 +249,15 @@ void TTogglerBase::mousePressEvent(QMouseEvent* event)
     Q_EMIT OnMouseDown(event->button(), event->modifiers(), at.x(), at.y());
 }
 
-void TTogglerBase::mouseDoubleClickEvent(QMouseEvent*) {}
+void TTogglerBase::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+
+void TTogglerBase::standardDoubleClick(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    if (event->button() == Qt::LeftButton)
+        m_captured = true;
+    Q_EMIT OnMouseDown(event->button(), event->modifiers(), at.x(), at.y());
+}
 
 void TTogglerBase::mouseMoveEvent(QMouseEvent* event)
 {
@@ -402,11 +410,7 @@ void TRadioButtonBase::focusInEvent(QFocusEvent* event)
     TTogglerBase::focusInEvent(event);
 }
 
-void TRadioButtonBase::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        unmarkClicked();
-}
+void TRadioButtonBase::mouseDoubleClickEvent(QMouseEvent* event) { standardDoubleClick(event); }
 
 // ---------------------------------------------------------------------------
 

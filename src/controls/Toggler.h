@@ -79,12 +79,12 @@ protected:
     // Tells assistive technology that the checked state changed.
     void announceState();
 
-    // Qt delivers the second press of a double click as a plain press
-    // before the double click itself, so each click of a double click
-    // toggles a check box. Here the double click adds nothing.
+    // The window system delivers the second press of a double click as a
+    // double click only. By default it is a press like the first.
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-    // Takes back the clicked mark of the press just made.
-    void unmarkClicked() { m_clicked = false; }
+    // The standard double click: the mouse is captured, but the control
+    // isn't marked as clicked, so its release doesn't toggle.
+    void standardDoubleClick(QMouseEvent* event);
 
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -160,7 +160,7 @@ protected:
     explicit TRadioButtonBase(QWidget* owner);
     // An arrival of the focus by an arrow key checks the button.
     void focusInEvent(QFocusEvent* event) override;
-    // The second press of a double click doesn't toggle a radio button.
+    // The second click of a double click doesn't toggle a radio button.
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:

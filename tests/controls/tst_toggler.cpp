@@ -149,11 +149,10 @@ void tst_Toggler::mouse_data()
     QTest::addColumn<bool>("endChecked");
     QTest::addColumn<QStringList>("log");
     const Action click = [](TRadioCheckBase& c) { QTest::mouseClick(&c, Qt::LeftButton, {}, inside); };
-    // As the window system delivers it: a click, then a press followed by
-    // the double click, then the release.
+    // As the window system delivers it: press and release, then the
+    // second press as a double click only, and its release.
     const Action doubleClick = [](TRadioCheckBase& c) {
         QTest::mouseClick(&c, Qt::LeftButton, {}, inside);
-        QTest::mousePress(&c, Qt::LeftButton, {}, inside);
         QTest::mouseDClick(&c, Qt::LeftButton, {}, inside);
         QTest::mouseRelease(&c, Qt::LeftButton, {}, inside);
     };

@@ -1,6 +1,7 @@
 """On the " ***" page: Options, one click on the colour box, Digital, OK.
 The digital clock shows at once and page 1 is aqua; after a restart both
-are still so, and PINNOTE.SET holds the 38 bytes of the record."""
+are still so, and PINNOTE.SET holds the 38 bytes of the record. A double
+click on the colour box then moves two schemes on."""
 
 import sys
 
@@ -64,6 +65,16 @@ try:
         click(d, win, STAR_TAB)
         d.wait(lambda: pixel(d, win, CLOCK_ONLY) not in (AQUA, analog), "still the digital clock")
         assert notes.read("PINNOTE.SET") == saved
+
+        # The window system sends the second press as a double click only.
+        click(d, win, OPTIONS_BUTTON)
+        dialog = d.find_window("PinNote Options", p.pid)
+        d.activate(dialog)
+        x, y = d.client_origin(dialog)
+        d.run("xdotool", "mousemove", str(x + 30), str(y + 18), "click", "--repeat", "2",
+              "--delay", "60", "1")
+        click(d, dialog, (87, 179))
+        d.wait(lambda: notes.read("PINNOTE.SET")[0] == 3, "scheme 3 after a double click")
     print("ok")
 finally:
     notes.cleanup()

@@ -207,10 +207,12 @@ void tst_Preferences::okAppliesAndWritesTheChoices()
         clickAt(d->CenterCheckBox);
         clickAt(d->HintsCheckBox);
         clickAt(d->TopCheckBox);
+        Settings->MemoFont.setSize(12); // as the font button does
         d->OkButton->click();
     });
     QVERIFY_MODAL(f->OptionsButton->click());
     QVERIFY(fx.errors.isEmpty());
+    QCOMPARE(f->Memo->memoFont(), Settings->MemoFont);
     // The clock at once; the note colour in the editor, the window and the
     // strip still in the " ***" page's colour.
     QVERIFY(!f->DigitalClock->isHidden());
@@ -227,6 +229,7 @@ void tst_Preferences::okAppliesAndWritesTheChoices()
     expected[2] = 1;  // digital clock
     expected[3] = 1;  // centred
     expected[4] = 0;  // no hints
+    expected[23] = 12; // size
     expected[32] = 0; // not on top
     QCOMPARE(fx.read("PINNOTE.SET"), expected);
 

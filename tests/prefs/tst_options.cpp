@@ -191,7 +191,6 @@ void tst_Options::doubleClickAdvancesByTwo()
     auto d = shown();
     const QPoint at(5, 12);
     QTest::mouseClick(d->ColorCheckBox, Qt::LeftButton, {}, at);
-    QTest::mousePress(d->ColorCheckBox, Qt::LeftButton, {}, at);
     QTest::mouseDClick(d->ColorCheckBox, Qt::LeftButton, {}, at);
     QTest::mouseRelease(d->ColorCheckBox, Qt::LeftButton, {}, at);
     QCOMPARE(Settings->ColorScheme, 2);
