@@ -155,6 +155,7 @@ private Q_SLOTS:
     void drawsDirectlyWithoutBitmap();
     void repaintRequests_data();
     void repaintRequests();
+    void focusPressAndCaptionRepaint();
 };
 
 void tst_LEDToggle::led_data()
@@ -448,6 +449,30 @@ void tst_LEDToggle::repaintRequests()
     box.repaints = radio.repaints = 0;
     change(isRadio ? nullptr : &box, isRadio ? &radio : nullptr);
     QTEST((isRadio ? radio.repaints : box.repaints) > 0, "repaints");
+}
+
+void tst_LEDToggle::focusPressAndCaptionRepaint()
+{
+    QWidget window;
+    auto* box = new Counting<TLEDCheckBox>;
+    box->setParent(&window);
+    auto* other = new QWidget(&window);
+    other->setFocusPolicy(Qt::StrongFocus);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    auto repaints = [box](const std::function<void()>& action) {
+        box->repaints = 0;
+        action();
+        return box->repaints;
+    };
+    other->setFocus();
+    QVERIFY(repaints([&] { box->setFocus(); }) > 0);
+    QVERIFY(repaints([&] { other->setFocus(); }) > 0);
+    QVERIFY(repaints([&] { box->setCaption("Hints"); }) > 0);
+    QCOMPARE(repaints([&] { box->setCaption("Hints"); }), 0);
+    box->setFocus();
+    QVERIFY(repaints([&] { QTest::keyPress(box, Qt::Key_Space); }) > 0); // pressed
+    QCOMPARE(repaints([&] { QTest::keyPress(box, Qt::Key_Space); }), 0); // still pressed
 }
 
 QTEST_MAIN(tst_LEDToggle)
