@@ -12,9 +12,12 @@ import time
 class Desktop:
     def __init__(self, width=1024, height=768):
         read_fd, write_fd = os.pipe()
+        # -noreset: otherwise the server resets when its last client leaves,
+        # and a client that connects meanwhile (openbox, after the first
+        # xprop below) is turned away.
         self.xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{width}x{height}x24",
-             "-nolisten", "tcp"],
+             "-nolisten", "tcp", "-noreset"],
             pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_fd)
         with os.fdopen(read_fd) as f:
