@@ -255,7 +255,7 @@ void TPinNoteForm::FormCreate()
     for (auto& page : Pages)
         page = std::make_unique<TStringList>();
     // A page that can't be created or read starts empty; one message
-    // tells of all of them.
+    // tells of all of them, and of the preferences file.
     QStringList failures;
     QStringList names;
     for (int i = 0; i < PageCount; ++i) {
@@ -277,8 +277,6 @@ void TPinNoteForm::FormCreate()
     for (const QString& rescued : leftovers.rescued)
         printError(QStringLiteral("an interrupted save is kept in %1").arg(rescued));
     failures += leftovers.failures;
-    if (!failures.isEmpty())
-        Application()->showException(Exception(failures.join(QLatin1Char('\n'))));
     // Page 1 is the current page; the digital clock's timer ticks every 30 s.
     CurrentPage = std::int16_t(TabSet->TabIndex());
     Timer1->setInterval(30000);
@@ -286,7 +284,10 @@ void TPinNoteForm::FormCreate()
     // window, the editor's font and alignment.
     m_settings = std::make_unique<TSettings>();
     Settings = m_settings.get();
-    LoadPreferences();
+    if (const QString failure = LoadPreferences(); !failure.isEmpty())
+        failures.append(failure);
+    if (!failures.isEmpty())
+        Application()->showException(Exception(failures.join(QLatin1Char('\n'))));
     TabSet->setSelectedColor(MemoColor);
     Memo->setColor(MemoColor);
     setColor(MemoColor);
@@ -671,24 +672,21 @@ void TPinNoteForm::TabSetKeyPress(QKeyEvent* event)
     QCoreApplication::sendEvent(Memo, &typed);
 }
 
-void TPinNoteForm::LoadPreferences()
+QString TPinNoteForm::LoadPreferences()
 {
     const QFileInfo file(QString::fromLatin1(SettingsFileName));
     if (!file.exists())
-        return;
+        return {};
     // Opening a pipe or a device would wait for a writer that never comes.
-    if (!file.isFile()) {
-        Application()->showException(EFOpenError(file.absoluteFilePath()));
-        return;
-    }
+    if (!file.isFile())
+        return EFOpenError(file.absoluteFilePath()).message();
     // Read into a record of its own, so that a file that fails half-way
     // leaves the defaults whole.
     TSettings read;
     try {
         read.LoadFromFile();
     } catch (const std::exception& e) {
-        Application()->showException(e);
-        return;
+        return messageOf(e);
     }
     *Settings = read;
     // The note colour follows the scheme read; the text keeps the colour
@@ -696,6 +694,7 @@ void TPinNoteForm::LoadPreferences()
     const TColor textColor = Settings->MemoFont.color();
     UpdateMemoColor(Settings);
     Settings->MemoFont.setColor(textColor);
+    return {};
 }
 
 void TPinNoteForm::SavePreferences()

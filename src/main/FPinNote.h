@@ -67,8 +67,9 @@ public:
 
     void SaveCurrentPage();
     // PINNOTE.SET in the working directory, when it exists, in place of the
-    // defaults; an unreadable one is reported and the defaults stand.
-    void LoadPreferences();
+    // defaults. An unreadable one leaves the defaults, and the message for
+    // it is returned, to be told with those of the pages.
+    QString LoadPreferences();
     // Writes PINNOTE.SET; a failure is reported.
     void SavePreferences();
     void ApplyStayOnTop();

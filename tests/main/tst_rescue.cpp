@@ -7,6 +7,7 @@
 #include "dialogs/Finfo.h"
 #include "main/FConfDlg.h"
 #include "main/FSpdBar.h"
+#include "prefs/FOptions.h"
 #include "platform/TBitBtn.h"
 #include "platform/TMemo.h"
 #include "platform/TSpeedButton.h"
@@ -126,6 +127,7 @@ void tst_Rescue::quitWithDialogOpen_data()
     QTest::newRow("error box") << "box" << true;
     QTest::newRow("Info") << "Info" << false;
     QTest::newRow("Authors") << "Authors" << false;
+    QTest::newRow("Options") << "Options" << false;
 }
 
 // A quit as the platform delivers it: the session's handler, then every
@@ -164,6 +166,9 @@ void tst_Rescue::quitWithDialogOpen()
         if (dialog == "Info") {
             whenModal<TInfoBox>(quit);
             QVERIFY_MODAL(f->InfoButton->click());
+        } else if (dialog == "Options") {
+            whenModal<TOptionsDialog>(quit);
+            QVERIFY_MODAL(f->OptionsButton->click());
         } else {
             whenModal<TAuthorBox>(quit);
             QVERIFY_MODAL(f->AuthorsButton->click());
@@ -212,6 +217,7 @@ void tst_Rescue::startTellsAllFailuresInOneMessage()
     PinNoteFixture fx;
     fx.write("MEMO3.TXT", "old\r\n");
     fx.write("MEMO3.TXT.Ab12Cd", "interrupted\r\n");
+    QDir(fx.dir.path()).mkdir("PINNOTE.SET"); // no preferences file
     std::unique_ptr<TPinNoteForm> f;
     {
         const SaveBlocker blocked(fx, "read-only folder");
@@ -223,6 +229,7 @@ void tst_Rescue::startTellsAllFailuresInOneMessage()
         expected.append(QStringLiteral("Cannot create file %1/MEMO%2.TXT: Permission denied").arg(fx.dir.path()).arg(i));
     // Page 3 was read; its leftover could be rescued but not removed.
     expected.append(QStringLiteral("Cannot remove file %1/MEMO3.TXT.Ab12Cd: Permission denied").arg(fx.dir.path()));
+    expected.append(QStringLiteral("Cannot open file %1/PINNOTE.SET").arg(fx.dir.path()));
     QCOMPARE(fx.errors.first(), "PinNote: " + expected.join("\n"));
     QCOMPARE(f->page(2), QStringList{"old"});
     QCOMPARE(fx.recoveryFiles().size(), 1);
