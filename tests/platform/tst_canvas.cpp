@@ -298,9 +298,11 @@ void tst_Canvas::arcHalvesShareNoPixel()
 
 void tst_Canvas::roundRectCorners()
 {
-    // The balloon's body: corners of an 18 x 18 ellipse. The same corner at
-    // all four, the straight edges full.
+    // The balloon's body: corners of an 18 x 18 ellipse. Like the shape
+    // filled without a pen it covers 29 x 23 of the 30 x 24 box: the same
+    // corner at all four, the straight edges full.
     const QRegion body = CreateRoundRectRgn(0, 0, 30, 24, 18, 18);
+    QCOMPARE(body.boundingRect(), QRect(0, 0, 29, 23));
     QImage image = whiteImage(30, 24);
     TCanvas c(&image);
     c.Brush.Color = clBlack;
@@ -318,16 +320,19 @@ void tst_Canvas::roundRectCorners()
     for (int y = 0; y < topLeft.size(); ++y) {
         const QString row = rows[y];
         QCOMPARE(row.left(9), topLeft[y]);
-        QString topRight = row.right(9);
+        QString topRight = row.mid(20, 9);
         std::reverse(topRight.begin(), topRight.end());
         QCOMPARE(topRight, topLeft[y]);
-        QCOMPARE(rows[23 - y].left(9), topLeft[y]); // bottom left
-        QCOMPARE(row.mid(9, 12), QString(12, '#'));
+        QCOMPARE(rows[22 - y].left(9), topLeft[y]); // bottom left
+        QCOMPARE(row.mid(9, 11), QString(11, '#'));
     }
-    QCOMPARE(rows[7], QString(30, '#'));
-    QCOMPARE(rows[16], QString(30, '#'));
-    QVERIFY(!body.contains(QPoint(30, 10)));
-    QVERIFY(!body.contains(QPoint(10, 24)));
+    QCOMPARE(rows[7], QString(29, '#') + '.');
+    QCOMPARE(rows[15], QString(29, '#') + '.');
+    QCOMPARE(rows[23], QString(30, '.'));
+    QVERIFY(body.contains(QPoint(28, 10)));
+    QVERIFY(!body.contains(QPoint(29, 10)));
+    QVERIFY(body.contains(QPoint(10, 22)));
+    QVERIFY(!body.contains(QPoint(10, 23)));
 }
 
 void tst_Canvas::polygonRegionFillsAlternately()

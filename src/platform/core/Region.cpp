@@ -14,8 +14,10 @@ QRegion CreateRectRgn(int left, int top, int right, int bottom)
 
 QRegion CreateRoundRectRgn(int left, int top, int right, int bottom, int width, int height)
 {
-    const TRect r{std::min(left, right), std::min(top, bottom), std::max(left, right),
-                  std::max(top, bottom)};
+    // The pixels a rounded rectangle filled without a pen covers: one column
+    // and one row less than the box, as the old platform's regions had it.
+    const TRect r{std::min(left, right), std::min(top, bottom), std::max(left, right) - 1,
+                  std::max(top, bottom) - 1};
     if (r.isEmpty())
         return {};
     const int w = std::clamp(width, 1, r.width());

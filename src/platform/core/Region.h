@@ -11,8 +11,9 @@ QRegion CreateRectRgn(int left, int top, int right, int bottom);
 
 // A rectangle whose corners are the quarters of a width x height ellipse
 // set into each corner, with the pixels Ellipse gives that ellipse (Qt's
-// own rounded corners differ at small sizes). A corner larger than the
-// rectangle is cut to its size.
+// own rounded corners differ at small sizes). Like the same shape filled
+// without a pen, it leaves out the box's last column and row. A corner
+// larger than the rectangle is cut to its size.
 QRegion CreateRoundRectRgn(int left, int top, int right, int bottom, int width, int height);
 
 // Alternate (even-odd) filling: a pixel belongs when its centre lies
