@@ -1,6 +1,7 @@
 #include "main/FPinNote.h"
 
 #include "controls/AnaClock.h"
+#include "controls/Balloon.h"
 #include "dialogs/Fauthors.h"
 #include "dialogs/Finfo.h"
 #include "main/FConfDlg.h"
@@ -192,6 +193,21 @@ void TPinNoteForm::createControls()
     Panel3->setGeometry(0, 0, 12, 2);
     Panel3->setColor(clBlack);
     Panel3->setBevelOuter(bvNone);
+
+    // Every hint of the program is this balloon. Active is assigned last,
+    // so the hint window is made once more with all properties in place.
+    BalloonHint1 = new TBalloonHint(this);
+    BalloonHint1->setObjectName(QStringLiteral("BalloonHint1"));
+    BalloonHint1->setBorderColor(clMaroon);
+    BalloonHint1->setColor(clYellow);
+    BalloonHint1->setFont(arial11());
+    BalloonHint1->setMaxWidth(-4);
+    BalloonHint1->setOperation(boDefault);
+    BalloonHint1->setPosition(bpBelowLeft);
+    BalloonHint1->setShadowDepth(4);
+    BalloonHint1->setShape(bsRoundRect);
+    BalloonHint1->setStyle(hsCustom);
+    BalloonHint1->SetActive(true);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

@@ -12,6 +12,7 @@ class QKeyEvent;
 class QPushButton;
 class QTimer;
 class TAnalogClock;
+class TBalloonHint;
 class TSettings;
 class TBevel;
 class TBitBtn;
@@ -43,6 +44,7 @@ public:
     TMemo* Memo;
     TPanel* Panel2;
     TPanel* Panel3;
+    TBalloonHint* BalloonHint1;
     QTimer* Timer1;
 
     // Handlers.

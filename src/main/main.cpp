@@ -1,8 +1,9 @@
 #include "main/FPinNote.h"
+#include "controls/Balloon.h"
+#include "controls/HintStyle.h"
 #include "main/core/CommandLine.h"
 #include "main/core/DesktopIdentity.h"
 #include "platform/CaretRest.h"
-#include "platform/Hints.h"
 #include "platform/SessionEnd.h"
 #include "platform/TApplication.h"
 #include "prefs/core/StrBlock.h"
@@ -35,9 +36,10 @@ int main(int argc, char** argv)
     PinNoteApplication app(argc, argv);
     const CaretRest caretRest;
     // The modules prepare themselves before the main window exists.
-    installHintHandler();
+    initHintStyleModule();
     initStringBlockModule();
     initSetFileModule();
+    initBalloonModule();
 
     Application()->setHintPause(1500);
     Application()->setTitle(QStringLiteral("PinNote"));

@@ -1,8 +1,5 @@
 #include "platform/Hints.h"
 
-#include <QApplication>
-#include <QHelpEvent>
-#include <QToolTip>
 #include <QVariant>
 #include <QWidget>
 
@@ -10,24 +7,6 @@ namespace {
 const char* const hintKey = "pinnoteHint";
 const char* const showHintKey = "pinnoteShowHint";
 const char* const parentShowHintKey = "pinnoteParentShowHint";
-
-class HintHandler : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::ToolTip || !watched->isWidgetType())
-            return false;
-        auto* w = static_cast<QWidget*>(watched);
-        const QString text = effectiveHint(w);
-        auto* help = static_cast<QHelpEvent*>(event);
-        if (text.isEmpty())
-            QToolTip::hideText();
-        else
-            QToolTip::showText(help->globalPos(), text, w);
-        return true;
-    }
-};
 } // namespace
 
 void setHint(QWidget* control, const QString& text) { control->setProperty(hintKey, text); }
@@ -66,13 +45,4 @@ QString effectiveHint(const QWidget* control)
             return text;
     }
     return {};
-}
-
-void installHintHandler()
-{
-    static HintHandler* handler = nullptr;
-    if (!handler) {
-        handler = new HintHandler(qApp);
-        qApp->installEventFilter(handler);
-    }
 }

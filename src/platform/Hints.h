@@ -8,7 +8,7 @@ class QWidget;
 // ShowHint switch; a control whose ParentShowHint is on (the default)
 // follows its parent's switch, and a window's switch is off unless set.
 // The text shown is the control's own, or its nearest parent's when it has
-// none.
+// none. The application's hint cycle shows them (HintCycle.h).
 void setHint(QWidget* control, const QString& text);
 QString hintOf(const QWidget* control);
 void setShowHint(QWidget* control, bool on); // also turns ParentShowHint off
@@ -16,6 +16,3 @@ void setParentShowHint(QWidget* control, bool on);
 bool showsHint(const QWidget* control);
 // The text a hint for the control under the pointer shows; empty: none.
 QString effectiveHint(const QWidget* control);
-
-// Shows the hints of the application's controls after the hint pause.
-void installHintHandler();

@@ -1,39 +1,25 @@
 #include "platform/TApplication.h"
 
+#include "platform/HintCycle.h"
 #include "platform/core/Errors.h"
 #include "platform/core/TColor.h"
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QProxyStyle>
+#include <QStyle>
 #include <QStyleFactory>
 #include <QWindow>
 
 namespace {
 
-// Carries the hint pause to Qt's tool tips.
-class HintStyle : public QProxyStyle {
-public:
-    explicit HintStyle(QStyle* base) : QProxyStyle(base) {}
-    int pause = 500;
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* data) const override
-    {
-        if (hint == SH_ToolTip_WakeUpDelay)
-            return pause;
-        return QProxyStyle::styleHint(hint, option, widget, data);
-    }
-};
-
-HintStyle* hintStyle()
+QStyle* fusionStyle()
 {
     static QPointer<QStyle> style;
     if (!style) {
-        auto* s = new HintStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-        QApplication::setStyle(s);
-        style = s;
+        style = QStyleFactory::create(QStringLiteral("Fusion"));
+        QApplication::setStyle(style);
     }
-    return static_cast<HintStyle*>(style.data());
+    return style.data();
 }
 
 } // namespace
@@ -56,7 +42,10 @@ TApplication::TApplication() : QObject(qApp)
             guard([this] { Q_EMIT OnDeactivate(); });
         m_appActive = active;
     });
-    hintStyle()->pause = m_hintPause;
+    fusionStyle();
+    m_hints = new HintCycle(this);
+    m_hints->setShowHint(true);
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { m_terminating = true; });
     // System colours whose role the desktop's palette also has follow it.
     takeSysColorsFromPalette(QGuiApplication::palette());
 }
@@ -67,11 +56,21 @@ void TApplication::setTitle(const QString& title)
     QCoreApplication::setApplicationName(title);
 }
 
-void TApplication::setHintPause(int ms)
-{
-    m_hintPause = ms;
-    hintStyle()->pause = ms;
-}
+int TApplication::HintPause() const { return m_hints->pause(); }
+
+void TApplication::setHintPause(int ms) { m_hints->setPause(ms); }
+
+THintWindowClass TApplication::HintWindowClass() const { return m_hints->windowClass(); }
+
+void TApplication::setHintWindowClass(THintWindowClass windowClass) { m_hints->setWindowClass(windowClass); }
+
+bool TApplication::ShowHint() const { return m_hints->showHint(); }
+
+void TApplication::setShowHint(bool on) { m_hints->setShowHint(on); }
+
+THintWindow* TApplication::hintWindow() const { return m_hints->window(); }
+
+void TApplication::CancelHint() { m_hints->cancel(); }
 
 void TApplication::addForm(QWidget* form)
 {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/THintWindow.h"
+#include "platform/core/TColor.h"
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -9,6 +12,7 @@
 
 class QWidget;
 class QWindow;
+class HintCycle;
 
 // The old library's application object over the running QApplication:
 // title, hint pause, the deactivation notification, which of the program's
@@ -21,13 +25,29 @@ public:
     QString Title() const { return m_title; }
     void setTitle(const QString& title);
 
-    int HintPause() const { return m_hintPause; }
+    int HintPause() const;
     void setHintPause(int ms);
 
     // Forms enter themselves here. The form that last became active stays
     // so while another program is active.
     void addForm(QWidget* form);
     QWidget* activeForm() const { return m_activeForm; }
+
+    // The application's one hint window is made from this class; changing
+    // the class takes effect when the show-hints switch is next turned on.
+    THintWindowClass HintWindowClass() const;
+    void setHintWindowClass(THintWindowClass windowClass);
+    // Off frees the hint window; on makes a new one in the hint colour. On
+    // from the start.
+    bool ShowHint() const;
+    void setShowHint(bool on);
+    THintWindow* hintWindow() const;
+    static constexpr TColor DefaultHintColor = 0x80FFFF; // a pale yellow
+    TColor HintColor() const { return DefaultHintColor; }
+    // Stops the hint pause, forgets the hinted control, hides the hint.
+    void CancelHint();
+    // The program is ending: the event loop has returned.
+    bool Terminating() const { return m_terminating; }
 
     // Shows an error in a message box titled with the title; the program
     // goes on. Tests may catch the reports instead.
@@ -59,7 +79,8 @@ private:
     void focusWindowChanged(QWindow* window);
 
     QString m_title;
-    int m_hintPause = 500;
+    HintCycle* m_hints;
+    bool m_terminating = false;
     QWidget* formOf(QWindow* window);
 
     QList<QPointer<QWidget>> m_forms;

@@ -1,0 +1,56 @@
+#include "controls/HintStyle.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+#include <QToolTip>
+
+namespace {
+std::optional<TFont> defaultHintFont;
+bool systemStyleAvailable = false;
+bool windowShapesAvailable = false;
+
+TColor toColor(const QColor& c) { return rgbToColor(c.red(), c.green(), c.blue()); }
+} // namespace
+
+void initHintStyleModule()
+{
+    // Qt always knows the desktop's tool-tip font and colours; shaped
+    // windows only the X11 platform has (QWidget::setMask).
+    systemStyleAvailable = true;
+    windowShapesAvailable = QGuiApplication::platformName() == QLatin1String("xcb");
+    TFont font;
+    font.setName(QStringLiteral("MS Sans Serif"));
+    font.setSize(8);
+    defaultHintFont = font;
+}
+
+const TFont& DefaultHintFont()
+{
+    if (!defaultHintFont)
+        initHintStyleModule();
+    return *defaultHintFont;
+}
+
+bool SystemHintStyleAvailable() { return systemStyleAvailable; }
+
+bool WindowShapesAvailable() { return windowShapesAvailable; }
+
+void setWindowShapesAvailable(bool available) { windowShapesAvailable = available; }
+
+SystemHintStyle GetSystemHintStyle(int pixelsPerInch)
+{
+    SystemHintStyle style;
+    const QFont qt = QToolTip::font();
+    TFont font;
+    font.setName(qt.family());
+    if (qt.pointSizeF() > 0)
+        font.setHeight(-qRound(qt.pointSizeF() * pixelsPerInch / 72.0));
+    else if (qt.pixelSize() > 0)
+        font.setHeight(-qt.pixelSize());
+    font.setStyle(TFontStyles((qt.bold() ? fsBold : 0) | (qt.italic() ? fsItalic : 0)));
+    style.Font = font;
+    const QPalette palette = QToolTip::palette();
+    style.InfoText = toColor(palette.color(QPalette::Inactive, QPalette::ToolTipText));
+    style.InfoBk = toColor(palette.color(QPalette::Inactive, QPalette::ToolTipBase));
+    return style;
+}
