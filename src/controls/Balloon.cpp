@@ -43,7 +43,8 @@ bool HintHook::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::MouseMove:
         // Each move reaches its window once (a widget only when it tracks).
-        if (watched->isWindowType()) {
+        // The balloon lets the pointer through, so none are its own.
+        if (watched->isWindowType() && !(HookedWindow && watched == HookedWindow->windowHandle())) {
             if (FirstMoveSeen)
                 Application()->CancelHint();
             else

@@ -72,6 +72,8 @@ THintWindow* TApplication::hintWindow() const { return m_hints->window(); }
 
 void TApplication::CancelHint() { m_hints->cancel(); }
 
+QWidget* TApplication::HintControl() const { return m_hints->control(); }
+
 void TApplication::addForm(QWidget* form)
 {
     m_forms.removeAll(nullptr);

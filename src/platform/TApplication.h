@@ -46,6 +46,8 @@ public:
     TColor HintColor() const { return DefaultHintColor; }
     // Stops the hint pause, forgets the hinted control, hides the hint.
     void CancelHint();
+    // The control whose hint is pending or shown; none after a cancel.
+    QWidget* HintControl() const;
     // The program is ending: the event loop has returned.
     bool Terminating() const { return m_terminating; }
 

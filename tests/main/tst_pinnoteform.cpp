@@ -2,6 +2,7 @@
 #include "PinNoteFixture.h"
 
 #include "controls/AnaClock.h"
+#include "controls/Balloon.h"
 #include "platform/Hints.h"
 #include "platform/core/LocalTime.h"
 #include "platform/Stacking.h"
@@ -41,6 +42,7 @@ private Q_SLOTS:
     void closeSavesAndFreesThePages();
     void clockTextAndKind();
     void unseenClocksRest();
+    void everyHintIsTheWindowsBalloon();
 };
 
 void tst_PinNoteForm::startsInEmptyDirectory()
@@ -442,6 +444,33 @@ void tst_PinNoteForm::unseenClocksRest()
     f->TabSet->setTabIndex(7);
     QCOMPARE(f->DigitalClock->caption(), QStringLiteral("12:01"));
     QVERIFY(f->Timer1->isActive());
+}
+
+void tst_PinNoteForm::everyHintIsTheWindowsBalloon()
+{
+    PinNoteFixture fx;
+    auto f = fx.form();
+    const TBalloonHint* b = f->BalloonHint1;
+    QCOMPARE(b->BorderColor(), clMaroon);
+    QCOMPARE(b->Color(), clYellow);
+    QCOMPARE(b->Font().name(), QStringLiteral("Arial"));
+    QCOMPARE(b->Font().height(), -11);
+    QCOMPARE(b->Font().color(), clBlack);
+    QCOMPARE(b->MaxWidth(), -4);
+    QCOMPARE(b->Operation(), boDefault);
+    QCOMPARE(b->Position(), bpBelowLeft);
+    QCOMPARE(b->ShadowDepth(), 4);
+    QCOMPARE(b->ShadowStyle(), ssShaded);
+    QCOMPARE(b->Shape(), bsRoundRect);
+    QCOMPARE(b->Style(), hsCustom);
+    QVERIFY(b->Active());
+    auto* window = dynamic_cast<TBalloonHintWindow*>(Application()->hintWindow());
+    QVERIFY(window);
+    QCOMPARE(window->BalloonProps.data(), b);
+    // Closing the window brings back the rectangular hint window.
+    f.reset();
+    QVERIFY(Application()->hintWindow());
+    QVERIFY(!dynamic_cast<TBalloonHintWindow*>(Application()->hintWindow()));
 }
 
 QTEST_MAIN(tst_PinNoteForm)
