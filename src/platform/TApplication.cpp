@@ -106,6 +106,14 @@ void TApplication::focusWindowChanged(QWindow* window)
         Q_EMIT formActivated(form);
 }
 
+namespace {
+void showBox(QMessageBox::Icon icon, const QString& title, const QString& message)
+{
+    QMessageBox box(icon, title, message, QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+} // namespace
+
 void TApplication::showException(const std::exception& e)
 {
     const auto* ours = dynamic_cast<const Exception*>(&e);
@@ -114,7 +122,14 @@ void TApplication::showException(const std::exception& e)
         m_reporter(m_title, message);
         return;
     }
-    QMessageBox box(QMessageBox::Critical, m_title, message, QMessageBox::Ok,
-                    QApplication::activeWindow());
-    box.exec();
+    showBox(QMessageBox::Critical, m_title, message);
+}
+
+void TApplication::showMessage(const QString& message)
+{
+    if (m_reporter) {
+        m_reporter(m_title, message);
+        return;
+    }
+    showBox(QMessageBox::Information, m_title, message);
 }

@@ -54,6 +54,8 @@ public:
     // Shows an error in a message box titled with the title; the program
     // goes on. Tests may catch the reports instead.
     void showException(const std::exception& e);
+    // Tells the user something in a message box titled with the title.
+    void showMessage(const QString& message);
     using ErrorReporter = std::function<void(const QString& title, const QString& message)>;
     void setErrorReporter(ErrorReporter reporter) { m_reporter = std::move(reporter); }
 

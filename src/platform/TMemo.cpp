@@ -166,6 +166,30 @@ int TMemo::lineCount(int limit) const
     return count;
 }
 
+// Laid out as the editor's own layout lays out each of its paragraphs.
+QStringList TMemo::displayLinesOf(const QStringList& lines) const
+{
+    ensureLayoutWidth();
+    const QTextDocument* doc = document();
+    const qreal width = viewport()->width() - 2 * doc->documentMargin();
+    QStringList out;
+    for (const QString& text : lines) {
+        QTextLayout layout(text, doc->defaultFont());
+        layout.setTextOption(doc->defaultTextOption());
+        layout.beginLayout();
+        int count = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine(), ++count) {
+            line.setLeadingIncluded(true);
+            line.setLineWidth(width);
+            out.append(capLine(text.mid(line.textStart(), line.textLength())));
+        }
+        layout.endLayout();
+        if (count == 0)
+            out.append(QString());
+    }
+    return out;
+}
+
 void TMemo::setLines(const QStringList& lines)
 {
     QString text;

@@ -22,6 +22,8 @@ public:
     explicit TMemo(QWidget* parent = nullptr);
 
     QStringList lines() const;
+    // The display lines that the given lines would become in the editor.
+    QStringList displayLinesOf(const QStringList& lines) const;
     // Whether the lines are exactly these, read only as far as the first
     // difference.
     bool linesEqual(const QStringList& other) const;

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 int TMemoryStream::read(void* buffer, int count)
@@ -59,6 +60,11 @@ TFileStream::TFileStream(const QString& fileName, Mode mode) : m_fileName(fileNa
         if (!m_file->open(QIODevice::ReadOnly))
             throw EFOpenError(fileName, m_file->errorString());
     } else {
+        // Never through a link into a device or a FIFO: the save would put a
+        // file in its place.
+        struct stat st {};
+        if (::stat(QFile::encodeName(fileName).constData(), &st) == 0 && !S_ISREG(st.st_mode))
+            throw EFCreateError(fileName, notARegularFile(st.st_mode));
         m_file = std::make_unique<QSaveFile>(fileName);
         if (!m_file->open(QIODevice::WriteOnly))
             throw EFCreateError(fileName, whyNotWritable(fileName, m_file->errorString()));
@@ -112,20 +118,37 @@ void syncDirectoryOf(const QString& fileName)
         ::close(fd);
     }
 }
+
+// A save by root leaves a user's file the user's, and a read-only file
+// stays read-only. Where the process may not give the file away, it
+// keeps what it may: the group, then the mode.
+void keepOwnerAndMode(int fd, const QString& fileName)
+{
+    struct stat old {};
+    if (::stat(QFile::encodeName(fileName).constData(), &old) != 0 || !S_ISREG(old.st_mode))
+        return;
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0 && ::fchown(fd, uid_t(-1), old.st_gid) != 0) {
+        // Neither: the file stays the process's own.
+    }
+    ::fchmod(fd, old.st_mode & 07777);
+}
 } // namespace
 
-void TFileStream::commit()
+FileStamp TFileStream::commit()
 {
     auto* file = qobject_cast<QSaveFile*>(m_file.get());
     if (!file) // opened for reading: nothing to put in place
-        return;
+        return {};
     if (m_writeErrno == 0 && ::fsync(file->handle()) != 0)
         m_writeErrno = errno;
     if (m_writeErrno != 0) {
         file->cancelWriting();
         throw EWriteError(m_fileName, systemReason(m_writeErrno));
     }
+    keepOwnerAndMode(file->handle(), m_fileName);
+    const FileStamp stamp = fileStamp(file->handle());
     if (!file->commit())
         throw EWriteError(m_fileName, whyNotWritable(m_fileName, file->errorString()));
     syncDirectoryOf(m_fileName);
+    return stamp;
 }

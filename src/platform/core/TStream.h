@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Files.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -40,7 +42,10 @@ private:
 
 // A stream over a file. Created for writing, it writes to a temporary file
 // beside the target, and only commit() puts it in the target's place; a
-// stream destroyed without a commit leaves the old file as it was.
+// stream destroyed without a commit leaves the old file as it was. A
+// target that exists must be a regular file (a link to one is written
+// through); the new file keeps its mode, and its owner where the process
+// may set it.
 class TFileStream : public TStream {
 public:
     enum Mode { fmOpenRead, fmCreate };
@@ -52,10 +57,11 @@ public:
     int read(void* buffer, int count) override;
     int write(const void* buffer, int count) override;
 
-    // Flushes the data to disk and renames it over the target. Throws
-    // EWriteError when a write failed or came short, or the flush or the
-    // rename failed; the old file then stays whole.
-    void commit();
+    // Flushes the data to disk and renames it over the target; returns the
+    // stamp of the file written. Throws EWriteError when a write failed or
+    // came short, or the flush or the rename failed; the old file then
+    // stays whole.
+    FileStamp commit();
 
 private:
     std::unique_ptr<QFileDevice> m_file;
