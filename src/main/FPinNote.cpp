@@ -8,6 +8,7 @@
 #include "main/FSpdBar.h"
 #include "main/core/Pictures.h"
 #include "main/core/Recovery.h"
+#include "platform/core/DirectoryWatch.h"
 #include "platform/Hints.h"
 #include "platform/core/Errors.h"
 #include "platform/core/LocalTime.h"
@@ -214,6 +215,12 @@ void TPinNoteForm::createControls()
     Timer1->setInterval(1000);
     Timer1->start();
 
+    // Runs only after a change, so an idle window never wakes for it.
+    m_idleSave = new QTimer(this);
+    m_idleSave->setSingleShot(true);
+    m_idleSave->setInterval(IdleSaveMs);
+    connect(m_idleSave, &QTimer::timeout, this, &TPinNoteForm::idleSave);
+
     // Every handler runs guarded: an error ends it and is reported.
     auto guarded = [this]<class... A>(void (TPinNoteForm::*method)(A...)) {
         return [this, method](A... args) { TApplication::guard([&] { (this->*method)(args...); }); };
@@ -280,10 +287,10 @@ void TPinNoteForm::FormCreate()
         try {
             if (!QFileInfo::exists(name))
                 createEmptyPageFile(name);
-            loadPageFile(*Pages[i], name);
+            loadPage(i);
         } catch (const std::exception& e) {
             Pages[i]->clear();
-            m_unreadable[i] = QFileInfo::exists(name);
+            m_keepFile[i] = QFileInfo::exists(name);
             failures.append(messageOf(e));
         }
     }
@@ -293,6 +300,9 @@ void TPinNoteForm::FormCreate()
     for (const QString& rescued : leftovers.rescued)
         printError(QStringLiteral("an interrupted save is kept in %1").arg(rescued));
     failures += leftovers.failures;
+    // Pages written by another program from now on are noticed.
+    m_watch = new DirectoryWatch(QDir::currentPath(), this);
+    connect(m_watch, &DirectoryWatch::fileWritten, this, &TPinNoteForm::pageWrittenOnDisk);
     // Page 1 is the current page; the digital clock's timer ticks every 30 s.
     CurrentPage = std::int16_t(TabSet->TabIndex());
     Timer1->setInterval(30000);
@@ -453,19 +463,100 @@ void TPinNoteForm::reportRescue(const QString& failure, const Rescue& rescue)
     Application()->showException(Exception(failure + QLatin1Char('\n') + where));
 }
 
+void TPinNoteForm::loadPage(int i)
+{
+    const QString name = PageFileName(i);
+    m_stamp[i] = fileStamp(name); // also when the read fails
+    LoadedPage loaded = loadPageFile(name);
+    *Pages[i] = std::move(loaded.lines);
+    m_keepFile[i] = !loaded.whole;
+    m_asRead[i] = true;
+    m_stamp[i] = loaded.stamp;
+}
+
 void TPinNoteForm::SaveCurrentPage()
 {
-    TStringList& page = *Pages[std::size_t(CurrentPage)];
+    const auto i = std::size_t(CurrentPage);
+    TStringList& page = *Pages[i];
+    const QString name = PageFileName(CurrentPage);
+    // A file line that the editor shows wrapped would come back split.
+    const bool wraps = m_asRead[i] && !m_keepFile[i] && !LinesEqual(Memo->displayLinesOf(page), page);
     page.clear();
     CopyLines(page, Memo->lines());
-    const QString name = PageFileName(CurrentPage);
-    if (m_unreadable[std::size_t(CurrentPage)]) {
-        keepUnreadableFile(name);
-        m_unreadable[std::size_t(CurrentPage)] = false;
+    m_asRead[i] = false;
+    const FileStamp onDisk = fileStamp(name);
+    // Only a file is kept: what else took the name makes the save fail.
+    const bool changedElsewhere = onDisk.regular && onDisk != m_stamp[i];
+    QString kept;
+    if (m_keepFile[i] || wraps || changedElsewhere) {
+        kept = keepAside(name);
+        m_keepFile[i] = false;
+        m_stamp[i] = onDisk; // that version is kept now
     }
-    savePageFile(page, name);
+    m_stamp[i] = savePageFile(page, name);
     Modified = false;
     m_reportedFailure.clear();
+    m_idleSave->stop();
+    m_idleSaveReported = false;
+    if (changedElsewhere && !kept.isEmpty()) {
+        const QDir here = QDir::current();
+        const QString message = QStringLiteral("%1 was changed by another program. That version is kept as %2.")
+                                    .arg(here.absoluteFilePath(name), here.absoluteFilePath(kept));
+        // Told once the handler that saved is done, not in the middle of it.
+        QMetaObject::invokeMethod(this, [message] { Application()->showMessage(message); }, Qt::QueuedConnection);
+    }
+}
+
+// Reported once: a save that keeps failing must not raise a box every time
+// the user pauses. The next change or save point tries again.
+void TPinNoteForm::idleSave()
+{
+    if (!Modified || !hasPages() || CurrentPage >= PageCount)
+        return;
+    try {
+        SaveCurrentPage();
+    } catch (const std::exception& e) {
+        if (m_idleSaveReported)
+            return;
+        m_idleSaveReported = true;
+        Application()->showException(e);
+    }
+}
+
+void TPinNoteForm::pageWrittenOnDisk(const QString& name)
+{
+    if (!hasPages())
+        return;
+    for (int i = 0; i < PageCount; ++i) {
+        if (!name.isEmpty() && name != PageFileName(i))
+            continue;
+        const FileStamp onDisk = fileStamp(PageFileName(i));
+        // Our own save, or a version already known. A page changed here too
+        // keeps the other version when it is saved.
+        if (onDisk == m_stamp[std::size_t(i)] || (i == CurrentPage && Modified))
+            continue;
+        reloadPage(i);
+    }
+}
+
+void TPinNoteForm::reloadPage(int i)
+{
+    try {
+        loadPage(i);
+    } catch (const std::exception&) {
+        // Unreadable now: the page keeps its text, the file its bytes.
+        m_keepFile[std::size_t(i)] = m_stamp[std::size_t(i)].regular;
+        return;
+    }
+    if (i != CurrentPage)
+        return;
+    const int position = Memo->textCursor().position();
+    fillMemo(*Pages[std::size_t(i)]);
+    Modified = false;
+    QTextCursor cursor = Memo->textCursor();
+    cursor.setPosition(std::min(position, Memo->document()->characterCount() - 1));
+    Memo->setTextCursor(cursor);
+    UpdateSpinBtn();
 }
 
 void TPinNoteForm::MemoChange()
@@ -482,6 +573,8 @@ void TPinNoteForm::MemoChange()
     // nothing to compare until then.
     if (!Modified && !Memo->linesEqual(*Pages[std::size_t(t)]))
         Modified = true;
+    if (Modified)
+        m_idleSave->start();
     UpdateSpinBtn();
 }
 
@@ -633,6 +726,7 @@ void TPinNoteForm::ClearButtonClick()
         Pages[std::size_t(TabSet->TabIndex())]->clear();
         Memo->clearText();
         Modified = true;
+        m_idleSave->start();
         SpinBtn->hide();
     }
     Memo->setFocus();

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 
+class DirectoryWatch;
 class QKeyEvent;
 class QPushButton;
 class QTimer;
@@ -85,6 +86,9 @@ public:
     // error output, without asking anyone. Returns whether it was saved.
     bool sessionEnding(bool final = true);
 
+    // A changed page saves itself this long after the last change.
+    static constexpr int IdleSaveMs = 2000;
+
     // Read access for tests.
     int currentPage() const { return CurrentPage; }
     bool isModified() const { return Modified; }
@@ -103,14 +107,26 @@ private:
     // Puts a page into the editor (a program fill, not an edit).
     void fillMemo(const TStringList& page);
     void restClockTimers();
+    void loadPage(int i);
+    void idleSave();
+    void pageWrittenOnDisk(const QString& name);
+    void reloadPage(int i);
 
     std::int16_t CurrentPage = 0;
     bool Modified = false;
     bool m_filling = false;
     std::array<std::unique_ptr<TStringList>, PageCount> Pages;
-    // Pages whose file could not be read: its bytes are kept before the
-    // page is first written.
-    std::array<bool, PageCount> m_unreadable{};
+    // Pages whose file's bytes are kept before the page is next written:
+    // the file could not be read, or its page would not write it back.
+    std::array<bool, PageCount> m_keepFile{};
+    // The page still holds its file's text as read.
+    std::array<bool, PageCount> m_asRead{};
+    // The version of each file the page was read from or last written as;
+    // any other was written by another program.
+    std::array<FileStamp, PageCount> m_stamp{};
+    QTimer* m_idleSave = nullptr;
+    bool m_idleSaveReported = false;
+    DirectoryWatch* m_watch = nullptr;
 
     // The one owner of Settings, from FormCreate to the window's end.
     std::unique_ptr<TSettings> m_settings;

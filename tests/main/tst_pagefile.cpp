@@ -13,6 +13,9 @@ private Q_SLOTS:
     void fileNames();
     void readsLines_data();
     void readsLines();
+    void tellsWhetherReadingKeepsTheText_data();
+    void tellsWhetherReadingKeepsTheText();
+    void readsAtMostALimit();
     void rejectsLongRunsWithoutLf_data();
     void rejectsLongRunsWithoutLf();
     void writesCrLf();
@@ -55,6 +58,50 @@ void tst_PageFile::readsLines()
 {
     QFETCH(QByteArray, bytes);
     QTEST(readPageLines(bytes), "lines");
+}
+
+void tst_PageFile::tellsWhetherReadingKeepsTheText_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << true;
+    QTest::newRow("LF and CR alone") << QByteArray("a\nb\rc") << true;
+    QTest::newRow("Windows-1252") << QByteArray("caf\xE9\r\n") << true;
+    QTest::newRow("255 characters") << QByteArray(255, 'x') << true;
+    QTest::newRow("255 two-byte characters") << QString(255, QChar(0xE9)).toUtf8() << true;
+    QTest::newRow("Ctrl-Z that ends the file") << QByteArray("a\r\n\x1A") << true;
+    QTest::newRow("256 characters") << QByteArray(256, 'x') << false;
+    QTest::newRow("300 characters then more") << QByteArray(300, 'x') + "\r\ny\r\n" << false;
+    QTest::newRow("text after a NUL") << QByteArray("ab\0cd", 5) << false;
+    QTest::newRow("NUL at the end") << QByteArray("ab\0", 3) << false;
+    QTest::newRow("text after a Ctrl-Z") << QByteArray("ab\x1A" "cd") << false;
+    QTest::newRow("UTF-16") << QByteArray("\xFF\xFEH\0i\0\r\0\n\0", 10) << false;
+}
+
+void tst_PageFile::tellsWhetherReadingKeepsTheText()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, whole);
+    bool told = !whole;
+    readPageLines(bytes, &told);
+    QCOMPARE(told, whole);
+}
+
+void tst_PageFile::readsAtMostALimit()
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath("MEMO1.TXT");
+    QByteArray line(99, 'x');
+    line += '\n';
+    QFile f(name);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    for (qsizetype n = 0; n <= MaxPageFileBytes; n += line.size())
+        f.write(line);
+    f.close();
+    const LoadedPage page = loadPageFile(name);
+    QCOMPARE(page.lines.size(), MaxPageFileBytes / line.size() + 1);
+    QVERIFY(!page.whole);
+    QCOMPARE(page.stamp, fileStamp(name));
 }
 
 void tst_PageFile::rejectsLongRunsWithoutLf_data()
@@ -154,9 +201,7 @@ void tst_PageFile::savesAtomically()
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("a\r\n\r\n"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"MEMO1.TXT"});
-    TStringList back{"old"};
-    loadPageFile(back, name);
-    QCOMPARE(back, (QStringList{"a", ""}));
+    QCOMPARE(loadPageFile(name).lines, (QStringList{"a", ""}));
 }
 
 void tst_PageFile::failedSaveKeepsOldFile()
@@ -176,9 +221,7 @@ void tst_PageFile::failedSaveKeepsOldFile()
     }
     QCOMPARE(message, QStringLiteral("Stream write error: %1: File too large").arg(name));
 
-    TStringList back;
-    loadPageFile(back, name);
-    QCOMPARE(back, QStringList{"keep me"});
+    QCOMPARE(loadPageFile(name).lines, QStringList{"keep me"});
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"MEMO1.TXT"});
 
     const QString nowhere = dir.filePath("missing/MEMO1.TXT");
@@ -193,8 +236,7 @@ void tst_PageFile::failedSaveKeepsOldFile()
 void tst_PageFile::missingFileCannotBeOpened()
 {
     QTemporaryDir dir;
-    TStringList lines;
-    QVERIFY_THROWS_EXCEPTION(EFOpenError, loadPageFile(lines, dir.filePath("MEMO9.TXT")));
+    QVERIFY_THROWS_EXCEPTION(EFOpenError, loadPageFile(dir.filePath("MEMO9.TXT")));
 }
 
 QTEST_GUILESS_MAIN(tst_PageFile)

@@ -290,6 +290,7 @@ void tst_PinNoteForm::wrappedParagraphIsSavedAsDisplayLines()
     const QStringList lines = f->Memo->lines();
     QCOMPARE(lines.size(), 2);
     QCOMPARE(lines.join(QString()), text);
+    QCOMPARE(f->Memo->displayLinesOf({text, "x"}), lines + QStringList{"x"});
     f->FormDeactivate();
     QCOMPARE(fx.read("MEMO1.TXT"), (lines.join("\r\n") + "\r\n").toUtf8());
     // Hidden, the editor counts the same lines.

@@ -4,18 +4,19 @@
 #include "platform/core/TStream.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QStringDecoder>
 
 QString PageFileName(int i) { return QStringLiteral("MEMO%1.TXT").arg(i + 1); }
 
-TStringList readPageLines(const QByteArray& bytes)
+TStringList readPageLines(const QByteArray& bytes, bool* whole)
 {
-    // A NUL or Ctrl-Z ends the text.
+    // A NUL or Ctrl-Z ends the text. A Ctrl-Z that merely ends the file, as
+    // old editors wrote it, loses nothing.
     qsizetype end = 0;
     while (end < bytes.size() && bytes[end] != '\0' && bytes[end] != '\x1A')
         ++end;
     const QByteArray raw = bytes.left(end);
+    bool cut = end < bytes.size() && !(end == bytes.size() - 1 && bytes[end] == '\x1A');
 
     qsizetype run = 0;
     for (const char ch : raw) {
@@ -29,19 +30,26 @@ TStringList readPageLines(const QByteArray& bytes)
         ? QStringDecoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom)(raw)
         : decodeWindows1252(raw);
     TStringList lines;
+    const auto append = [&](const QString& line) {
+        QString capped = capLine(line);
+        cut = cut || capped.size() < line.size();
+        lines.append(std::move(capped));
+    };
     qsizetype start = 0;
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = text.at(i);
         if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
             continue;
-        lines.append(capLine(text.mid(start, i - start)));
+        append(text.mid(start, i - start));
         if (c == QLatin1Char('\r') && i + 1 < n && text.at(i + 1) == QLatin1Char('\n'))
             ++i;
         start = i + 1;
     }
     if (start < n)
-        lines.append(capLine(text.mid(start)));
+        append(text.mid(start));
+    if (whole)
+        *whole = !cut;
     return lines;
 }
 
@@ -55,33 +63,26 @@ QByteArray pageFileBytes(const TStringList& lines)
     return out;
 }
 
-void loadPageFile(TStringList& lines, const QString& fileName)
+LoadedPage loadPageFile(const QString& fileName)
 {
-    QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly))
-        throw EFOpenError(fileName, f.errorString());
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        throw EReadError(fileName, f.errorString());
+    const FileContents file = readRegularFile(fileName, MaxPageFileBytes);
+    LoadedPage page;
     try {
-        lines = readPageLines(bytes);
+        page.lines = readPageLines(file.bytes, &page.whole);
     } catch (const EStringListError& e) {
         throw EStringListError(e.message(), fileName);
     }
+    page.whole = page.whole && file.complete;
+    page.stamp = file.stamp;
+    return page;
 }
 
-namespace {
-void writeFileDurably(const QString& fileName, const QByteArray& bytes)
+FileStamp savePageFile(const TStringList& lines, const QString& fileName)
 {
+    const QByteArray bytes = pageFileBytes(lines);
     TFileStream file(fileName, TFileStream::fmCreate);
     file.write(bytes.constData(), int(bytes.size()));
-    file.commit();
-}
-} // namespace
-
-void savePageFile(const TStringList& lines, const QString& fileName)
-{
-    writeFileDurably(fileName, pageFileBytes(lines));
+    return file.commit();
 }
 
 void createEmptyPageFile(const QString& fileName)
@@ -105,21 +106,4 @@ void CopyLines(TStringList& Dest, const TStringList& Source)
 {
     for (qsizetype k = 0; k < Source.size(); ++k)
         Dest.append(Source.at(k));
-}
-
-QString keepUnreadableFile(const QString& fileName)
-{
-    if (!QFileInfo::exists(fileName))
-        return {};
-    QString backup = fileName + QStringLiteral(".BAK");
-    for (int n = 1; QFileInfo::exists(backup) || QFileInfo(backup).isSymLink(); ++n)
-        backup = fileName + QStringLiteral(".BAK.%1").arg(n);
-    QFile original(fileName);
-    if (!original.open(QIODevice::ReadOnly))
-        throw EFOpenError(fileName, original.errorString());
-    const QByteArray bytes = original.readAll();
-    if (original.error() != QFileDevice::NoError)
-        throw EReadError(fileName, original.errorString());
-    writeFileDurably(backup, bytes);
-    return backup;
 }

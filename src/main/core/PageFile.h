@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Files.h"
 #include "platform/core/TextLines.h"
 
 #include <QByteArray>
@@ -11,23 +12,34 @@ using TStringList = QStringList;
 
 constexpr int PageCount = 7;
 constexpr qsizetype MaxBytesWithoutLf = 4096; // from the start or an LF
+// Reading stops here; what lies beyond is kept with the file's copy.
+constexpr qsizetype MaxPageFileBytes = 1 << 20;
 
 // "MEMO1.TXT" ... "MEMO7.TXT" for page index 0 ... 6.
 QString PageFileName(int i);
 
 // The lines of a page file's bytes. UTF-8 when the text is valid UTF-8,
-// else Windows-1252. Throws EStringListError("Line too long").
-TStringList readPageLines(const QByteArray& bytes);
+// else Windows-1252. Throws EStringListError("Line too long"). When whole
+// is given, it tells whether the lines, written back, give the file's text
+// line for line (line ends and encoding aside): not so when a line was cut
+// at MaxLineLength or text followed a NUL or Ctrl-Z.
+TStringList readPageLines(const QByteArray& bytes, bool* whole = nullptr);
 // Each line in UTF-8, then CR LF.
 QByteArray pageFileBytes(const TStringList& lines);
 
-// Replaces lines by the file's lines. Throws EFOpenError when the file
-// can't be opened and the reading errors of readPageLines.
-void loadPageFile(TStringList& lines, const QString& fileName);
+struct LoadedPage {
+    TStringList lines;
+    bool whole = true; // as readPageLines tells, and no more than MaxPageFileBytes
+    FileStamp stamp;   // of the version read
+};
+// A page file's lines. Only a regular file is read (readRegularFile).
+// Throws EFOpenError, EReadError and the reading errors of readPageLines.
+LoadedPage loadPageFile(const QString& fileName);
 // Writes the lines through a temporary file in the same directory that is
 // flushed to disk and then renamed over the old file, so a failed write
-// leaves the old file whole. Throws EFCreateError or EWriteError.
-void savePageFile(const TStringList& lines, const QString& fileName);
+// leaves the old file whole; returns the stamp of the file written. Throws
+// EFCreateError or EWriteError.
+FileStamp savePageFile(const TStringList& lines, const QString& fileName);
 
 // Creates a missing page file of 0 bytes. Nothing is lost if a crash undoes
 // it, so it is not flushed to disk. Throws EFCreateError.
@@ -36,9 +48,3 @@ void createEmptyPageFile(const QString& fileName);
 bool LinesEqual(const TStringList& A, const TStringList& B);
 // Appends Source's lines to Dest; Dest is not emptied first.
 void CopyLines(TStringList& Dest, const TStringList& Source);
-
-// Copies a file that could not be read to the first free name of
-// "<name>.BAK", "<name>.BAK.1", ... so that its bytes outlive the next save.
-// Returns the name used, or an empty one when the file is gone. Throws
-// EFCreateError when no copy can be made.
-QString keepUnreadableFile(const QString& fileName);
