@@ -219,6 +219,7 @@ void TPinNoteForm::createControls()
     m_idleSave = new QTimer(this);
     m_idleSave->setSingleShot(true);
     m_idleSave->setInterval(IdleSaveMs);
+    m_idleSave->setObjectName(QStringLiteral("IdleSave"));
     connect(m_idleSave, &QTimer::timeout, this, &TPinNoteForm::idleSave);
 
     // Every handler runs guarded: an error ends it and is reported.

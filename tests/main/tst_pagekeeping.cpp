@@ -1,0 +1,217 @@
+#include "FileSizeLimit.h"
+#include "PinNoteFixture.h"
+
+#include "platform/TMemo.h"
+#include "platform/TTabSet.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <sys/stat.h>
+
+namespace {
+QString kindOf(const QString& name)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(name).constData(), &st) != 0)
+        return QStringLiteral("none");
+    if (S_ISLNK(st.st_mode))
+        return QStringLiteral("link");
+    if (S_ISFIFO(st.st_mode))
+        return QStringLiteral("fifo");
+    if (S_ISDIR(st.st_mode))
+        return QStringLiteral("dir");
+    return S_ISREG(st.st_mode) ? QStringLiteral("file") : QStringLiteral("other");
+}
+
+// Another program saving the way editors do: a new file renamed over it.
+void replaceFile(const QString& name, const QByteArray& bytes)
+{
+    QFile f(name + ".other");
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+    QVERIFY(::rename(QFile::encodeName(f.fileName()).constData(), QFile::encodeName(name).constData()) == 0);
+}
+
+void typeAtEnd(TMemo* memo, const QString& text)
+{
+    memo->moveCursor(QTextCursor::End);
+    QTest::keyClicks(memo, text);
+}
+} // namespace
+
+// Nothing a page file held is lost: by reading it, by a pause in typing,
+// or by another program writing it meanwhile.
+class tst_PageKeeping : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void keepsFileThatWouldNotComeBack_data();
+    void keepsFileThatWouldNotComeBack();
+    void keepsWhatIsNoFile_data();
+    void keepsWhatIsNoFile();
+    void savesByItselfAfterAPause();
+    void failingIdleSaveIsReportedOnce();
+    void readsPageWrittenByAnotherProgram();
+    void keepsOtherVersionWhenChangedHereToo();
+};
+
+void tst_PageKeeping::keepsFileThatWouldNotComeBack_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("300-character line") << QByteArray(300, 'x') + "\r\nend\r\n" << true;
+    QTest::newRow("UTF-16") << QByteArray("\xFF\xFEH\0i\0\r\0\n\0", 10) << true;
+    QTest::newRow("text after Ctrl-Z") << QByteArray("a\r\n\x1A" "b") << true;
+    QTest::newRow("line the editor wraps") << "https://example.org/" + QByteArray(100, 'a') + "\r\n" << true;
+    QTest::newRow("LF and CR alone") << QByteArray("a\nb\rc") << false;
+    QTest::newRow("Windows-1252") << QByteArray("caf\xE9\r\n") << false;
+}
+
+void tst_PageKeeping::keepsFileThatWouldNotComeBack()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, kept);
+    PinNoteFixture fx;
+    fx.write("MEMO1.TXT", bytes);
+    auto f = fx.form();
+    QVERIFY(fx.errors.isEmpty());
+    QCOMPARE(fx.read("MEMO1.TXT"), bytes); // reading alone writes nothing
+    typeAtEnd(f->Memo, "!");
+    f->FormDeactivate();
+    QCOMPARE(fx.read("MEMO1.TXT"), pageFileBytes(f->Memo->lines()));
+    QCOMPARE(fx.read("MEMO1.TXT.BAK"), kept ? bytes : QByteArray("<missing>"));
+    // Only the file as read is kept, not what PinNote wrote since.
+    typeAtEnd(f->Memo, "?");
+    f->FormDeactivate();
+    QCOMPARE(QDir(fx.dir.path()).entryList({"MEMO1*"}, QDir::Files | QDir::System).size(), kept ? 2 : 1);
+}
+
+void tst_PageKeeping::keepsWhatIsNoFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("keptAs");
+    QTest::newRow("FIFO") << "fifo" << "fifo";
+    QTest::newRow("directory") << "dir" << "dir";
+    // Never written to in the test: a fault would write to /dev/zero.
+    QTest::newRow("link to /dev/zero") << "zero" << "";
+}
+
+// Neither hangs the start nor is read without end: each is reported as
+// unreadable, and kept when its page is first written.
+void tst_PageKeeping::keepsWhatIsNoFile()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, keptAs);
+    PinNoteFixture fx;
+    const QString name = fx.dir.filePath("MEMO2.TXT");
+    if (kind == "fifo")
+        QCOMPARE(::mkfifo(QFile::encodeName(name).constData(), 0600), 0);
+    else if (kind == "dir")
+        QVERIFY(QDir().mkdir(name));
+    else
+        QVERIFY(QFile::link("/dev/zero", name));
+    auto f = fx.form();
+    QCOMPARE(fx.errors, QStringList{"PinNote: Cannot open file MEMO2.TXT"});
+    QVERIFY(f->page(1).isEmpty());
+    if (keptAs.isEmpty())
+        return;
+    f->TabSet->setTabIndex(1);
+    QTest::keyClicks(f->Memo, "note");
+    f->TabSet->setTabIndex(0);
+    QCOMPARE(fx.read("MEMO2.TXT"), QByteArray("note\r\n"));
+    QCOMPARE(kindOf(name + ".BAK"), keptAs);
+}
+
+void tst_PageKeeping::savesByItselfAfterAPause()
+{
+    PinNoteFixture fx;
+    auto f = fx.form();
+    auto* idle = f->findChild<QTimer*>("IdleSave");
+    QVERIFY(idle);
+    QCOMPARE(idle->interval(), 2000);
+    QVERIFY(idle->isSingleShot());
+    QVERIFY(!idle->isActive()); // an unchanged window never wakes for it
+    idle->setInterval(10);
+    QSignalSpy fired(idle, &QTimer::timeout);
+
+    QTest::keyClicks(f->Memo, "typed");
+    QVERIFY(idle->isActive());
+    QTRY_COMPARE(fx.read("MEMO1.TXT"), QByteArray("typed\r\n"));
+    QVERIFY(!f->isModified());
+    QCOMPARE(fired.size(), 1); // one save for the whole burst of keys
+    QVERIFY(!idle->isActive());
+}
+
+void tst_PageKeeping::failingIdleSaveIsReportedOnce()
+{
+    PinNoteFixture fx;
+    auto f = fx.form();
+    auto* idle = f->findChild<QTimer*>("IdleSave");
+    idle->setInterval(10);
+    QSignalSpy fired(idle, &QTimer::timeout);
+    {
+        FileSizeLimit small{4};
+        QTest::keyClicks(f->Memo, "too long to save");
+        QTRY_COMPARE(fired.size(), 1);
+        QCOMPARE(fx.errors, QStringList{"PinNote: Stream write error"});
+        QVERIFY(!idle->isActive()); // no retry every interval
+        QTest::keyClicks(f->Memo, "!");
+        QTRY_COMPARE(fired.size(), 2);
+        QCOMPARE(fx.errors.size(), 1);
+        QVERIFY(f->isModified());
+        QCOMPARE(fx.read("MEMO1.TXT"), QByteArray());
+    }
+    // The next change tries again.
+    QTest::keyClicks(f->Memo, "?");
+    QTRY_COMPARE(fx.read("MEMO1.TXT"), QByteArray("too long to save!?\r\n"));
+    QCOMPARE(fx.errors.size(), 1);
+}
+
+void tst_PageKeeping::readsPageWrittenByAnotherProgram()
+{
+    PinNoteFixture fx;
+    fx.write("MEMO1.TXT", "one\r\n");
+    fx.write("MEMO2.TXT", "two\r\n");
+    auto f = fx.form();
+    replaceFile(fx.dir.filePath("MEMO2.TXT"), "two, edited elsewhere\n");
+    QTRY_COMPARE(f->page(1), QStringList{"two, edited elsewhere"});
+    // The page shown, unchanged here: the editor shows the new text.
+    fx.write("MEMO1.TXT", "one, written in place\r\n");
+    QTRY_COMPARE(f->Memo->lines(), QStringList{"one, written in place"});
+    QVERIFY(!f->isModified());
+    f->TabSet->setTabIndex(1);
+    QCOMPARE(f->Memo->lines(), QStringList{"two, edited elsewhere"});
+    QVERIFY(fx.errors.isEmpty());
+    QCOMPARE(QDir(fx.dir.path()).entryList({"*.BAK*"}, QDir::Files), QStringList());
+}
+
+void tst_PageKeeping::keepsOtherVersionWhenChangedHereToo()
+{
+    PinNoteFixture fx;
+    fx.write("MEMO1.TXT", "old\r\n");
+    auto f = fx.form();
+    QTest::keyClicks(f->Memo, "mine ");
+    replaceFile(fx.dir.filePath("MEMO1.TXT"), "theirs\r\n");
+    // Noticed, but the text typed here stays.
+    QTest::qWait(50);
+    QCOMPARE(f->Memo->lines(), QStringList{"mine old"});
+    QVERIFY(f->isModified());
+
+    f->FormDeactivate();
+    QCOMPARE(fx.read("MEMO1.TXT"), QByteArray("mine old\r\n"));
+    QCOMPARE(fx.read("MEMO1.TXT.BAK"), QByteArray("theirs\r\n"));
+    const QString told = QStringLiteral("PinNote: %1 was changed by another program. That version is kept as %2.")
+                             .arg(fx.dir.filePath("MEMO1.TXT"), fx.dir.filePath("MEMO1.TXT.BAK"));
+    QTRY_COMPARE(fx.errors, QStringList{told});
+    // Told once: PinNote's own saves since are no change by another program.
+    QTest::keyClicks(f->Memo, "!");
+    f->FormDeactivate();
+    QTest::qWait(50);
+    QCOMPARE(fx.errors.size(), 1);
+    QVERIFY(!QFile::exists(fx.dir.filePath("MEMO1.TXT.BAK.1")));
+}
+
+QTEST_MAIN(tst_PageKeeping)
+#include "tst_pagekeeping.moc"
