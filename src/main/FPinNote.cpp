@@ -398,6 +398,14 @@ void TPinNoteForm::FormClose()
         page.reset();
 }
 
+void TPinNoteForm::bringToFront()
+{
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+}
+
 bool TPinNoteForm::sessionEnding(bool final)
 {
     if (!hasPages() || !Modified)

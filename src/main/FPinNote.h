@@ -81,6 +81,10 @@ public:
     void ApplyClockKind();
     static QString ClockText();
 
+    // Shows the window above the others with the focus, as when another
+    // copy is started in the same folder.
+    void bringToFront();
+
     // The session ends (final) or asks its programs to save: a modified
     // page is saved, or else its text goes to a recovery file and to the
     // error output, without asking anyone. Returns whether it was saved.

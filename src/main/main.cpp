@@ -6,10 +6,12 @@
 #include "platform/CaretRest.h"
 #include "platform/SessionEnd.h"
 #include "platform/TApplication.h"
+#include "platform/core/SingleInstance.h"
 #include "prefs/core/StrBlock.h"
 #include "prefs/core/USetFile.h"
 
 #include <QApplication>
+#include <QDir>
 
 namespace {
 // The last line of defence: an error that escapes an event handler is
@@ -33,6 +35,11 @@ int main(int argc, char** argv)
 {
     if (const std::optional<int> status = startFromCommandLine(argc, argv))
         return *status;
+    // A second copy in the folder brings the first to the front and ends,
+    // before it opens the display or touches a file.
+    SingleInstance instance(QDir::currentPath());
+    if (instance.runsElsewhere())
+        return 0;
     PinNoteApplication app(argc, argv);
     const CaretRest caretRest;
     // The modules prepare themselves before the main window exists.
@@ -46,6 +53,8 @@ int main(int argc, char** argv)
     applyDesktopIdentity();
 
     TPinNoteForm form;
+    QObject::connect(&instance, &SingleInstance::anotherStarted, &form, &TPinNoteForm::bringToFront);
+    instance.listen();
     installSessionEndHandler([&form](bool final) { return form.sessionEnding(final); });
     form.show();
     const int status = app.exec();
