@@ -1,0 +1,53 @@
+"""A second PinNote started in the same notes folder brings the first
+one's window to the front, also from the task bar, and ends with status 0
+without touching a file; a copy killed with SIGKILL does not keep the
+next one from starting."""
+
+import os
+import signal
+import sys
+
+from desktop import Desktop, NotesDir
+
+pinnote = sys.argv[1]
+notes = NotesDir()
+
+
+def snapshot():
+    return {name: (s.st_ino, s.st_size, s.st_mtime_ns)
+            for name in os.listdir(notes.path)
+            for s in [os.lstat(os.path.join(notes.path, name))]}
+
+
+try:
+    with Desktop() as d:
+        first = d.start([pinnote], notes.path)
+        win = d.find_window("PinNote", first.pid)
+        d.activate(win)
+        d.type("typed in the first")
+        other = d.start(["xmessage", "-geometry", "+0+0", "another program"], notes.path)
+        d.activate(d.find_window("xmessage"))
+        d.wait(lambda: notes.read("MEMO1.TXT") == b"typed in the first\r\n", "the first copy's save")
+
+        for how in ("behind another window", "minimised"):
+            if how == "minimised":
+                d.run("xdotool", "windowminimize", "--sync", win)
+            before = snapshot()
+            second = d.start([pinnote], notes.path)
+            second.wait(10)
+            assert second.returncode == 0, (how, second.returncode, second.stderr.read())
+            d.wait(lambda: d.run("xdotool", "getactivewindow", check=False).strip() == win,
+                   f"the first copy's window at the front when {how}")
+            assert snapshot() == before, f"files touched ({how})"
+            assert first.poll() is None
+            d.activate(d.find_window("xmessage"))
+
+        first.send_signal(signal.SIGKILL)
+        first.wait(10)
+        again = d.start([pinnote], notes.path)
+        d.activate(d.find_window("PinNote", again.pid))
+        d.key("ctrl+a", "ctrl+c")
+        d.wait(lambda: d.clipboard() == "typed in the first\n", "the note in the copy after the kill")
+    print("ok")
+finally:
+    notes.cleanup()
