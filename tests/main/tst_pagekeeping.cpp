@@ -91,11 +91,12 @@ void tst_PageKeeping::keepsFileThatWouldNotComeBack()
 void tst_PageKeeping::keepsWhatIsNoFile_data()
 {
     QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
     QTest::addColumn<QString>("keptAs");
-    QTest::newRow("FIFO") << "fifo" << "fifo";
-    QTest::newRow("directory") << "dir" << "dir";
+    QTest::newRow("FIFO") << "fifo" << "Is a FIFO, not a file" << "fifo";
+    QTest::newRow("directory") << "dir" << "Is a directory" << "dir";
     // Never written to in the test: a fault would write to /dev/zero.
-    QTest::newRow("link to /dev/zero") << "zero" << "";
+    QTest::newRow("link to /dev/zero") << "zero" << "Is a device, not a file" << "";
 }
 
 // Neither hangs the start nor is read without end: each is reported as
@@ -103,6 +104,7 @@ void tst_PageKeeping::keepsWhatIsNoFile_data()
 void tst_PageKeeping::keepsWhatIsNoFile()
 {
     QFETCH(QString, kind);
+    QFETCH(QString, reason);
     QFETCH(QString, keptAs);
     PinNoteFixture fx;
     const QString name = fx.dir.filePath("MEMO2.TXT");
@@ -113,7 +115,7 @@ void tst_PageKeeping::keepsWhatIsNoFile()
     else
         QVERIFY(QFile::link("/dev/zero", name));
     auto f = fx.form();
-    QCOMPARE(fx.errors, QStringList{"PinNote: Cannot open file MEMO2.TXT"});
+    QCOMPARE(fx.errors, QStringList{"PinNote: Cannot open file " + name + ": " + reason});
     QVERIFY(f->page(1).isEmpty());
     if (keptAs.isEmpty())
         return;
@@ -155,7 +157,8 @@ void tst_PageKeeping::failingIdleSaveIsReportedOnce()
         FileSizeLimit small{4};
         QTest::keyClicks(f->Memo, "too long to save");
         QTRY_COMPARE(fired.size(), 1);
-        QCOMPARE(fx.errors, QStringList{"PinNote: Stream write error"});
+        QCOMPARE(fx.errors,
+                 QStringList{"PinNote: Stream write error: " + fx.dir.filePath("MEMO1.TXT") + ": File too large"});
         QVERIFY(!idle->isActive()); // no retry every interval
         QTest::keyClicks(f->Memo, "!");
         QTRY_COMPARE(fired.size(), 2);
