@@ -39,8 +39,10 @@ template <class T> void whenModal(std::function<void(T*)> act)
             timer->deleteLater();
             return;
         }
+        // Once it has the focus, as the user meets it: on a busy machine the
+        // focus comes some time after the window is shown.
         auto* w = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!w || !w->isVisible())
+        if (!w || !w->isVisible() || !w->isActiveWindow())
             return;
         timer->stop();
         timer->deleteLater();
