@@ -197,6 +197,9 @@ void TMemo::setLines(const QStringList& lines)
         text += line;
         text += QLatin1Char('\n');
     }
+    // The width first: a width that comes after the text lays it all out
+    // again.
+    ensureLayoutWidth();
     setPlainText(text);
 }
 
