@@ -3,6 +3,7 @@
 #include "platform/TApplication.h"
 #include "platform/core/TBitmap.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QPaintEvent>
@@ -28,6 +29,16 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 HintHook* hook = nullptr;
+
+// The caret blinks by repainting a thin strip of the focused editor. The
+// old system drew its caret without a repaint, so a blink leaves the hint
+// shown.
+bool isCaretBlink(const QWidget* w, const QRect& r)
+{
+    const QWidget* focus = QApplication::focusWidget();
+    return focus && (w == focus || w->parentWidget() == focus) && r.width() <= 12;
+}
+
 bool hookInstalled = false;
 QPointer<QWidget> HookedWindow;
 bool FirstMoveSeen = false;
@@ -57,6 +68,8 @@ bool HintHook::eventFilter(QObject* watched, QEvent* event)
             if (w->window() == HookedWindow)
                 break;
             const QRect r = static_cast<QPaintEvent*>(event)->rect();
+            if (isCaretBlink(w, r))
+                break;
             const QRect onScreen(w->mapToGlobal(r.topLeft()), r.size());
             if (onScreen.intersects(HookedWindow->geometry()))
                 Application()->CancelHint();

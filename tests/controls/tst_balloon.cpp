@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QToolTip>
 #include <memory>
@@ -367,6 +368,8 @@ void tst_Balloon::tracking_data()
     QTest::newRow("another window repaints away from it") << 7 << false;
     QTest::newRow("the balloon repaints") << 8 << false;
     QTest::newRow("another window becomes active") << 9 << true;
+    QTest::newRow("the caret blinks beneath it") << 10 << false;
+    QTest::newRow("the editor beneath it repaints") << 11 << true;
 }
 
 void tst_Balloon::tracking()
@@ -405,6 +408,26 @@ void tst_Balloon::tracking()
     case 6: other->repaint(0, 0, 20, 20); break;
     case 7: other->repaint(390, 190, 10, 10); break;
     case 8: w->repaint(); break;
+    case 10:
+    case 11: {
+        // An editor in the other window, its caret under the balloon.
+        auto* edit = new QPlainTextEdit(other.get());
+        edit->setGeometry(0, 0, 200, 100);
+        edit->show();
+        other->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(other.get()));
+        edit->setFocus();
+        QCoreApplication::processEvents();
+        restOn({150, 130}); // shown again after the activation
+        w = balloon();
+        const QRect caret = edit->cursorRect();
+        QVERIFY(QRect(edit->viewport()->mapToGlobal(caret.topLeft()), caret.size()).intersects(w->geometry()));
+        if (action == 10)
+            edit->viewport()->repaint(caret.adjusted(-4, 0, 4, 0));
+        else
+            edit->viewport()->repaint(QRect(0, 0, 100, 20));
+        break;
+    }
     case 9: {
         QWidget* next = QApplication::activeWindow() == form.get() ? other.get() : form.get();
         next->activateWindow();
