@@ -511,8 +511,12 @@ void TPinNoteForm::SaveCurrentPage()
         const QDir here = QDir::current();
         const QString message = QStringLiteral("%1 was changed by another program. That version is kept as %2.")
                                     .arg(here.absoluteFilePath(name), here.absoluteFilePath(kept));
-        // Told once the handler that saved is done, not in the middle of it.
-        QMetaObject::invokeMethod(this, [message] { Application()->showMessage(message); }, Qt::QueuedConnection);
+        // Also on the error output: a save on the way out leaves no time
+        // for a box. Otherwise told once the handler that saved is done,
+        // not in the middle of it.
+        printError(message);
+        if (!m_ending)
+            QMetaObject::invokeMethod(this, [message] { Application()->showMessage(message); }, Qt::QueuedConnection);
     }
 }
 
