@@ -1,3 +1,4 @@
+#include "FileKind.h"
 #include "FileSizeLimit.h"
 #include "PinNoteFixture.h"
 
@@ -11,20 +12,6 @@
 #include <sys/stat.h>
 
 namespace {
-QString kindOf(const QString& name)
-{
-    struct stat st {};
-    if (::lstat(QFile::encodeName(name).constData(), &st) != 0)
-        return QStringLiteral("none");
-    if (S_ISLNK(st.st_mode))
-        return QStringLiteral("link");
-    if (S_ISFIFO(st.st_mode))
-        return QStringLiteral("fifo");
-    if (S_ISDIR(st.st_mode))
-        return QStringLiteral("dir");
-    return S_ISREG(st.st_mode) ? QStringLiteral("file") : QStringLiteral("other");
-}
-
 // Another program saving the way editors do: a new file renamed over it.
 void replaceFile(const QString& name, const QByteArray& bytes)
 {

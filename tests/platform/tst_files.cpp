@@ -1,3 +1,5 @@
+#include "FileKind.h"
+
 #include "platform/core/Errors.h"
 #include "platform/core/Files.h"
 #include "platform/core/TStream.h"
@@ -14,23 +16,6 @@
 #include <unistd.h>
 
 namespace {
-// What a name is, without following a link: "file", "fifo", "link", ...
-QString kindOf(const QString& name)
-{
-    struct stat st {};
-    if (::lstat(QFile::encodeName(name).constData(), &st) != 0)
-        return QStringLiteral("none");
-    if (S_ISLNK(st.st_mode))
-        return QStringLiteral("link");
-    if (S_ISFIFO(st.st_mode))
-        return QStringLiteral("fifo");
-    if (S_ISDIR(st.st_mode))
-        return QStringLiteral("dir");
-    if (S_ISSOCK(st.st_mode))
-        return QStringLiteral("socket");
-    return S_ISREG(st.st_mode) ? QStringLiteral("file") : QStringLiteral("other");
-}
-
 void writeFile(const QString& name, const QByteArray& bytes)
 {
     QFile f(name);
