@@ -5,6 +5,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -110,8 +111,9 @@ QString moveAside(const QString& fileName, int& error)
     return firstFreeBackup(fileName, error, [&](const QByteArray& to) {
         if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
             return 0;
-        if (errno != EINVAL) // a file system without the flag
+        if (errno != EINVAL)
             return errno;
+        // A file system that knows no "no replace": look first.
         if (nameTaken(to))
             return EEXIST;
         return ::rename(from.constData(), to.constData()) == 0 ? 0 : errno;
