@@ -181,7 +181,7 @@ BalloonLook TBalloonWindow::look() const
     }
     look.Fill = FillColor;
     look.Frame = FrameColor;
-    look.Font = const_cast<TBalloonWindow*>(this)->Canvas().Font;
+    look.Font = Canvas().Font;
     return look;
 }
 

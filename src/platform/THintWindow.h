@@ -24,6 +24,7 @@ public:
 
     // The font, brush and measuring of the window's text.
     TCanvas& Canvas() { return m_canvas; }
+    const TCanvas& Canvas() const { return m_canvas; }
 
     // Shows the text at the rectangle's top left, above all windows and
     // without taking the focus.
