@@ -25,7 +25,10 @@ class Desktop:
         if not number:
             raise RuntimeError("Xvfb did not start")
         self.display = ":" + number
-        self.env = dict(os.environ, DISPLAY=self.display, LC_ALL="C.UTF-8")
+        # Recovery files of the program under test stay out of the user's own state folder.
+        self.state_home = tempfile.mkdtemp(prefix="pinnote-e2e-state-")
+        self.env = dict(os.environ, DISPLAY=self.display, LC_ALL="C.UTF-8",
+                        XDG_STATE_HOME=self.state_home)
         self.env.pop("QT_QPA_PLATFORM", None)
         self.env.pop("WAYLAND_DISPLAY", None)
         self.wm = subprocess.Popen(["openbox"], env=self.env,
@@ -43,6 +46,7 @@ class Desktop:
                     p.wait(5)
                 except subprocess.TimeoutExpired:
                     p.kill()
+        shutil.rmtree(self.state_home, ignore_errors=True)
 
     def __enter__(self):
         return self

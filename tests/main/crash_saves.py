@@ -4,6 +4,7 @@ each kill checks that every MEMOn.TXT holds its old or its new version,
 whole. Two folders are worked at once, one per core.
 Usage: crash_saves.py CRASH_SAVER KILLS"""
 
+import atexit
 import os
 import random
 import shutil
@@ -18,7 +19,11 @@ PAGES = 7
 WORKERS = 2
 saver, kills = os.path.abspath(sys.argv[1]), int(sys.argv[2])
 seed = int(os.environ.get("CRASH_SEED", time.time_ns() % 1000000))
-env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+# Pages cut off by a kill mid-save are rescued at the next start; they go to a
+# state folder of the test's own, not the user's.
+state_home = tempfile.mkdtemp(prefix="pinnote-crash-state-")
+atexit.register(shutil.rmtree, state_home, True)
+env = dict(os.environ, QT_QPA_PLATFORM="offscreen", XDG_STATE_HOME=state_home)
 
 
 def version_bytes(g):
