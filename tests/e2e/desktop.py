@@ -31,6 +31,11 @@ class Desktop:
                         XDG_STATE_HOME=self.state_home)
         self.env.pop("QT_QPA_PLATFORM", None)
         self.env.pop("WAYLAND_DISPLAY", None)
+        # xdotool's first key switches the server to its test keyboard, and
+        # every client gets the keymap anew; openbox then grabs its keys
+        # again, and a key that comes meanwhile (Alt+F4 as a test's first
+        # key) passes it by. That first key is pressed before openbox runs.
+        self.run("xdotool", "key", "shift")
         self.wm = subprocess.Popen(["openbox"], env=self.env,
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.wait(lambda: self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK",
