@@ -12,8 +12,10 @@ using TStringList = QStringList;
 
 constexpr int PageCount = 7;
 constexpr qsizetype MaxBytesWithoutLf = 4096; // from the start or an LF
-// Reading stops here; what lies beyond is kept with the file's copy.
-constexpr qsizetype MaxPageFileBytes = 1 << 20;
+// Reading stops here, so a file that grows while it is read can't exhaust
+// memory; what lies beyond is kept with the file's copy. Well above the
+// biggest note a person keeps (a 10 MB page still loads whole).
+constexpr qsizetype MaxPageFileBytes = qsizetype(16) << 20;
 
 // "MEMO1.TXT" ... "MEMO7.TXT" for page index 0 ... 6.
 QString PageFileName(int i);
