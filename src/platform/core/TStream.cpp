@@ -4,10 +4,10 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 #include <fcntl.h>
@@ -59,24 +59,44 @@ TFileStream::TFileStream(const QString& fileName, Mode mode) : m_fileName(fileNa
         m_file = std::make_unique<QFile>(fileName);
         if (!m_file->open(QIODevice::ReadOnly))
             throw EFOpenError(fileName, m_file->errorString());
-    } else {
-        // Never through a link into a device or a FIFO: the save would put a
-        // file in its place.
-        struct stat st {};
-        if (::stat(QFile::encodeName(fileName).constData(), &st) == 0 && !S_ISREG(st.st_mode))
-            throw EFCreateError(fileName, notARegularFile(st.st_mode));
-        m_file = std::make_unique<QSaveFile>(fileName);
-        if (!m_file->open(QIODevice::WriteOnly))
-            throw EFCreateError(fileName, whyNotWritable(fileName, m_file->errorString()));
+        return;
+    }
+    // Never through a link into a device or a FIFO: the save would put a
+    // file in its place.
+    const QByteArray name = QFile::encodeName(fileName);
+    struct stat st {};
+    if (::stat(name.constData(), &st) == 0 && !S_ISREG(st.st_mode))
+        throw EFCreateError(fileName, notARegularFile(st.st_mode));
+    // A file the user made read-only stays unwritten, as with any editor.
+    if (::faccessat(AT_FDCWD, name.constData(), F_OK, 0) == 0
+        && ::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) != 0)
+        throw EFCreateError(fileName, systemReason(errno));
+    m_targetPath = name;
+    if (char* real = ::realpath(name.constData(), nullptr)) { // a link is written through
+        m_targetPath = real;
+        ::free(real);
+    }
+    // The same folder, so that the rename is atomic; the name's six letters
+    // are what the start-up sweep of interrupted saves looks for.
+    m_tempPath = m_targetPath + ".XXXXXX";
+    m_fd = ::mkostemp(m_tempPath.data(), O_CLOEXEC);
+    if (m_fd < 0) {
+        const int error = errno;
+        throw EFCreateError(fileName, whyNotWritable(fileName, systemReason(error)));
     }
 }
 
-// QSaveFile discards its temporary file when it goes without a commit.
-TFileStream::~TFileStream() = default;
+TFileStream::~TFileStream()
+{
+    if (m_fd >= 0) { // never committed: the old file stays as it was
+        ::close(m_fd);
+        ::unlink(m_tempPath.constData());
+    }
+}
 
 int TFileStream::read(void* buffer, int count)
 {
-    if (count <= 0)
+    if (count <= 0 || !m_file)
         return 0;
     const qint64 n = m_file->read(static_cast<char*>(buffer), count);
     return n > 0 ? int(n) : 0;
@@ -88,14 +108,14 @@ int TFileStream::write(const void* buffer, int count)
 {
     if (count <= 0)
         return 0;
-    if (!qobject_cast<QSaveFile*>(m_file.get())) {
+    if (m_fd < 0) {
         m_writeErrno = EBADF;
         return 0;
     }
     const char* p = static_cast<const char*>(buffer);
     int done = 0;
     while (done < count) {
-        const ssize_t n = ::write(m_file->handle(), p + done, size_t(count - done));
+        const ssize_t n = ::write(m_fd, p + done, size_t(count - done));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
@@ -122,11 +142,17 @@ void syncDirectoryOf(const QString& fileName)
 // A save by root leaves a user's file the user's, and a read-only file
 // stays read-only. Where the process may not give the file away, it
 // keeps what it may: the group, then the mode.
-void keepOwnerAndMode(int fd, const QString& fileName)
+void keepOwnerAndMode(int fd, const QByteArray& fileName)
 {
     struct stat old {};
-    if (::stat(QFile::encodeName(fileName).constData(), &old) != 0 || !S_ISREG(old.st_mode))
+    if (::stat(fileName.constData(), &old) != 0 || !S_ISREG(old.st_mode)) {
+        // A new file gets the mode any new file of the process gets, not
+        // the temporary file's 0600.
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::fchmod(fd, 0666 & ~mask);
         return;
+    }
     if (::fchown(fd, old.st_uid, old.st_gid) != 0 && ::fchown(fd, uid_t(-1), old.st_gid) != 0) {
         // Neither: the file stays the process's own.
     }
@@ -136,19 +162,23 @@ void keepOwnerAndMode(int fd, const QString& fileName)
 
 FileStamp TFileStream::commit()
 {
-    auto* file = qobject_cast<QSaveFile*>(m_file.get());
-    if (!file) // opened for reading: nothing to put in place
+    if (m_fd < 0) // opened for reading: nothing to put in place
         return {};
-    if (m_writeErrno == 0 && ::fsync(file->handle()) != 0)
+    // The one flush of the data; the rename and the folder's flush follow.
+    if (m_writeErrno == 0 && ::fsync(m_fd) != 0)
         m_writeErrno = errno;
-    if (m_writeErrno != 0) {
-        file->cancelWriting();
-        throw EWriteError(m_fileName, systemReason(m_writeErrno));
+    if (m_writeErrno != 0)
+        throw EWriteError(m_fileName, systemReason(m_writeErrno)); // the destructor drops the temporary file
+    keepOwnerAndMode(m_fd, m_targetPath);
+    const FileStamp stamp = fileStamp(m_fd);
+    const int closed = ::close(m_fd);
+    const int closeErrno = errno;
+    m_fd = -1;
+    if (closed != 0 || ::rename(m_tempPath.constData(), m_targetPath.constData()) != 0) {
+        const int error = closed != 0 ? closeErrno : errno;
+        ::unlink(m_tempPath.constData());
+        throw EWriteError(m_fileName, whyNotWritable(m_fileName, systemReason(error)));
     }
-    keepOwnerAndMode(file->handle(), m_fileName);
-    const FileStamp stamp = fileStamp(file->handle());
-    if (!file->commit())
-        throw EWriteError(m_fileName, whyNotWritable(m_fileName, file->errorString()));
-    syncDirectoryOf(m_fileName);
+    syncDirectoryOf(QFile::decodeName(m_targetPath));
     return stamp;
 }

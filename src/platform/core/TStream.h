@@ -64,7 +64,12 @@ public:
     FileStamp commit();
 
 private:
-    std::unique_ptr<QFileDevice> m_file;
+    std::unique_ptr<QFileDevice> m_file; // reading
     QString m_fileName;
+    // Writing: the temporary file beside the target, and the target itself
+    // (a link's target, so that the link stays).
+    int m_fd = -1;
+    QByteArray m_tempPath;
+    QByteArray m_targetPath;
     int m_writeErrno = 0; // of the first failed write, 0 while none failed
 };
