@@ -15,15 +15,6 @@ void setUpDialog(TForm* form, const char* name, const QString& caption, QSize cl
     form->setClientSize(client.width(), client.height());
 }
 
-TFont arialFont(int height, TColor color)
-{
-    TFont f;
-    f.setName(QStringLiteral("Arial"));
-    f.setHeight(height);
-    f.setColor(color);
-    return f;
-}
-
 TLabel* addLabel(QWidget* parent, const char* name, const QString& caption, QRect geometry)
 {
     auto* l = new TLabel(caption, parent);

@@ -17,8 +17,6 @@ class TLabel;
 // size and caption.
 void setUpDialog(TForm* form, const char* name, const QString& caption, QSize client);
 
-TFont arialFont(int height, TColor color);
-
 // A word-wrapping label in its box.
 TLabel* addLabel(QWidget* parent, const char* name, const QString& caption, QRect geometry);
 

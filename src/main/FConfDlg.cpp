@@ -15,11 +15,7 @@ TConfirmDlg::TConfirmDlg(QWidget* owner) : TForm(owner)
     setStayOnTop(true);
     setClientSize(285, 114);
     setColor(clBtnFace);
-    TFont font;
-    font.setName(QStringLiteral("Arial"));
-    font.setHeight(-11);
-    font.setColor(clBlack);
-    setFormFont(font);
+    setFormFont(arialFont(-11, clBlack));
 
     Label1 = new QLabel(QStringLiteral("Clear current Memo. Are you sure?"), this);
     Label1->setObjectName(QStringLiteral("Label1"));

@@ -62,15 +62,6 @@ void printError(const QString& text)
     std::fprintf(stderr, "PinNote: %s\n", text.toLocal8Bit().constData());
 }
 
-TFont arial11()
-{
-    TFont f;
-    f.setName(QStringLiteral("Arial"));
-    f.setHeight(-11);
-    f.setColor(clBlack);
-    return f;
-}
-
 } // namespace
 
 TPinNoteForm::TPinNoteForm(QWidget* parent) : TForm(parent)
@@ -82,7 +73,7 @@ TPinNoteForm::TPinNoteForm(QWidget* parent) : TForm(parent)
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setClientSize(ClientWidth, ClientHeight);
     setColor(clYellow);
-    setFormFont(arial11());
+    setFormFont(arialFont(-11, clBlack));
     // The editor builds its text control in the application's font before
     // it takes the window's: with the window's font as the application's
     // meanwhile, the desktop's default face is not loaded for nothing.
@@ -123,7 +114,7 @@ void TPinNoteForm::createControls()
     TabSet->setDitherBackground(false);
     TabSet->setSelectedColor(clYellow);
     TabSet->setUnselectedColor(clInactiveBorder);
-    TabSet->setFont(arial11().toQFont());
+    TabSet->setFont(arialFont(-11, clBlack).toQFont());
     setHint(TabSet, QStringLiteral("Use mouse to select Memo,           *** for Options, Info, Authors"));
     setShowHint(TabSet, true);
 
@@ -180,7 +171,7 @@ void TPinNoteForm::createControls()
     Memo->setObjectName(QStringLiteral("Memo"));
     Memo->setGeometry(3, 0, 183, 49);
     Memo->setColor(clYellow);
-    Memo->setMemoFont(arial11());
+    Memo->setMemoFont(arialFont(-11, clBlack));
     Memo->setPlainText(QStringLiteral("Memo"));
 
     Panel2 = new TPanel(this);
@@ -201,7 +192,7 @@ void TPinNoteForm::createControls()
     BalloonHint1->setObjectName(QStringLiteral("BalloonHint1"));
     BalloonHint1->setBorderColor(clMaroon);
     BalloonHint1->setColor(clYellow);
-    BalloonHint1->setFont(arial11());
+    BalloonHint1->setFont(arialFont(-11, clBlack));
     BalloonHint1->setMaxWidth(-4);
     BalloonHint1->setOperation(boDefault);
     BalloonHint1->setPosition(bpBelowLeft);

@@ -10,19 +10,6 @@
 
 std::int16_t SavedColorScheme = 0;
 
-namespace {
-
-TFont arial8Black()
-{
-    TFont f;
-    f.setName(QStringLiteral("Arial"));
-    f.setHeight(-11);
-    f.setColor(clBlack);
-    return f;
-}
-
-} // namespace
-
 TOptionsDialog::TOptionsDialog(QWidget* owner) : TForm(owner)
 {
     setObjectName(QStringLiteral("OptionsDialog"));
@@ -32,7 +19,7 @@ TOptionsDialog::TOptionsDialog(QWidget* owner) : TForm(owner)
     setStayOnTop(true);
     setClientSize(261, 202);
     setColor(clBtnFace);
-    setFormFont(arial8Black());
+    setFormFont(arialFont(-11, clBlack));
     setShowHint(this, true);
     createControls();
     centerOnScreen();

@@ -36,3 +36,12 @@ QFont TFont::toQFont() const
     }
     return f;
 }
+
+TFont arialFont(int height, TColor color)
+{
+    TFont f;
+    f.setName(QStringLiteral("Arial"));
+    f.setHeight(height);
+    f.setColor(color);
+    return f;
+}

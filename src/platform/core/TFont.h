@@ -54,3 +54,7 @@ private:
     TFontStyles m_style = 0;
     TFontPitch m_pitch = fpDefault;
 };
+
+// Arial at a pixel height in a colour: the face the program's windows use.
+TFont arialFont(int height, TColor color);
+
