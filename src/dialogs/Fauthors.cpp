@@ -59,13 +59,13 @@ TAuthorBox::TAuthorBox(QWidget* owner) : TForm(owner)
 
 void TAuthorBox::FormCreate()
 {
-    // 1
+    // The photo, where there is one, covers the notice that it is missing.
     const QString photo = findDataFile(QStringLiteral("AUTHORS.BMP"));
     if (!photo.isEmpty()) {
         AuthorsPhoto->loadFromFile(photo);
         Label5->hide();
     }
-    // 2: the dialog shows only after the laugh.
+    // The dialog shows only after the laugh.
     chuckle();
 }
 
