@@ -116,6 +116,17 @@ class Desktop:
         y = int(out.split("Absolute upper-left Y:")[1].split()[0])
         return x, y
 
+    def tab_point(self, window, tab):
+        """The screen point in the middle of a tab of the main window (0 to 6
+        the notes, 7 " ***"): the strip lies at (6, 49) of the client area,
+        tab k spans x 10 + 18 k to 27 + 18 k of it, " ***" 136 to 163."""
+        x, y = self.client_origin(window)
+        left, right = (136, 163) if tab == 7 else (10 + 18 * tab, 27 + 18 * tab)
+        return x + 6 + (left + right) // 2, y + 49 + 9
+
+    def click_tab(self, window, tab):
+        self.click(*self.tab_point(window, tab))
+
     def frame_origin(self, window):
         """The absolute position of the window manager's frame around it."""
         x, y = self.client_origin(window)

@@ -35,8 +35,8 @@ try:
         d.key("n")
         answered()
         # Leaving for tab " 2" and back: "n" kept the page.
-        d.click(cx + 6 + 36, cy + 58)
-        d.click(cx + 6 + 18, cy + 58)
+        d.click_tab(win, 1)
+        d.click_tab(win, 0)
         d.key("ctrl+a", "ctrl+c")
         d.wait(lambda: d.clipboard() == "keep me\n", "the page kept")
         assert notes.read("MEMO1.TXT") == b"keep me\r\n", notes.read("MEMO1.TXT")
@@ -44,7 +44,7 @@ try:
         ask()
         d.key("y")
         answered()
-        d.click(cx + 6 + 36, cy + 58)
+        d.click_tab(win, 1)
         d.wait(lambda: notes.read("MEMO1.TXT") == b"", "MEMO1.TXT cleared by \"y\"")
     print("ok")
 finally:

@@ -41,9 +41,9 @@ try:
         d.key("Return")  # Yes
         d.wait(lambda: d.run("xdotool", "getactivewindow").strip() == win, "the question gone")
         # Leaving for tab " 2" is the next save point.
-        d.click(cx + 6 + 36, cy + 58)
+        d.click_tab(win, 1)
         d.wait(lambda: notes.read("MEMO1.TXT") == b"", "MEMO1.TXT of 0 bytes")
-        d.click(cx + 6 + 18, cy + 58)
+        d.click_tab(win, 0)
         d.type("Z")
         d.key("ctrl+a", "ctrl+c")
         d.wait(lambda: d.clipboard() == "Z", "page 1 empty but for what was typed since")

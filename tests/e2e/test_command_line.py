@@ -40,8 +40,7 @@ try:
         assert "_NET_WM_ICON(CARDINAL)" in d.run("xprop", "-id", win, "_NET_WM_ICON"), "the window's icon"
         d.activate(win)
         d.type("kept")
-        cx, cy = d.client_origin(win)
-        d.click(cx + 6 + 36, cy + 58)  # tab " 2"
+        d.click_tab(win, 1)  # tab " 2"
         d.wait(lambda: notes.read("new/notes/MEMO1.TXT") == b"kept\r\n", "page 1 saved in FOLDER")
 
         d.env["XDG_DATA_HOME"] = os.path.join(notes.path, "data")

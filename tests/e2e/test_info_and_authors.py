@@ -16,7 +16,7 @@ try:
         win = d.find_window("PinNote", p.pid)
         d.activate(win)
         cx, cy = d.client_origin(win)
-        d.click(cx + 6 + 150, cy + 58)  # tab " ***" (x 136 to 163 of the strip)
+        d.click_tab(win, 7)  # tab " ***"
 
         # Buttons in the panel at (3, -3): Info at (69, 4), Authors at
         # (38, 26), each 58 x 19.

@@ -10,8 +10,6 @@ from desktop import Desktop, NotesDir
 pinnote = sys.argv[1]
 AQUA = (0, 255, 255)
 YELLOW = (255, 255, 0)
-STAR_TAB = (156, 57)
-FIRST_TAB = (24, 57)
 OPTIONS_BUTTON = (37, 10)
 # Inside the analog clock's face, above the digital clock's panel.
 CLOCK_ONLY = (157, 6)
@@ -34,7 +32,7 @@ try:
         p = d.start([pinnote], notes.path)
         win = d.find_window("PinNote", p.pid)
         d.activate(win)
-        click(d, win, STAR_TAB)
+        d.click_tab(win, 7)
         def shown_clock():
             colour = pixel(d, win, CLOCK_ONLY)
             return colour if colour != YELLOW else None
@@ -47,7 +45,7 @@ try:
         click(d, dialog, (87, 179))   # Ok
         d.wait(lambda: notes.read("PINNOTE.SET") is not None, "PINNOTE.SET written")
         d.wait(lambda: pixel(d, win, CLOCK_ONLY) != analog, "the analog clock gone at once")
-        click(d, win, FIRST_TAB)
+        d.click_tab(win, 0)
         d.wait(lambda: pixel(d, win, NOTE) == AQUA, "page 1 in aqua")
 
         d.activate(win)
@@ -62,7 +60,7 @@ try:
         win = d.find_window("PinNote", p.pid)
         d.activate(win)
         d.wait(lambda: pixel(d, win, NOTE) == AQUA, "page 1 still aqua")
-        click(d, win, STAR_TAB)
+        d.click_tab(win, 7)
         d.wait(lambda: pixel(d, win, CLOCK_ONLY) not in (AQUA, analog), "still the digital clock")
         assert notes.read("PINNOTE.SET") == saved
 
