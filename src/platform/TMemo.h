@@ -76,6 +76,12 @@ protected:
     void insertFromMimeData(const QMimeData* source) override;
 
 private:
+    // The text's distance from the editor's edges, and the margin the
+    // document itself keeps (see the constructor).
+    static constexpr int TextInset = 1;
+    static constexpr int DocumentMargin = 4;
+    void placeViewport();
+    QPoint editorPoint(const QPointF& viewportPoint) const;
     void applyPalette();
     void ensureLayoutWidth() const;
     const QStringList& blockLines(const QTextBlock& block) const;

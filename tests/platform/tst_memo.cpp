@@ -4,6 +4,8 @@
 #include <QClipboard>
 #include <QImage>
 #include <QMimeData>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTest>
 
 // The editor's paste takes plain text alone and survives a clipboard that
@@ -14,6 +16,9 @@ private Q_SLOTS:
     void pasteTakesOnlyPlainText_data();
     void pasteTakesOnlyPlainText();
     void middleButtonChangesNothing();
+    void textLiesOnePixelInside_data();
+    void textLiesOnePixelInside();
+    void mouseDownTellsTheEditorsPoint();
 };
 
 namespace {
@@ -98,6 +103,63 @@ void tst_Memo::middleButtonChangesNothing()
     // The press is still reported, as every press in the editor is.
     QVERIFY(!pressed.isEmpty());
     QCOMPARE(pressed.first(), Qt::MiddleButton);
+}
+
+// The first line 1 pixel inside the editor's top left corner while the
+// page is at its top, the top line flush with the top edge once scrolled;
+// scrolling goes on until the last line is the top one.
+void tst_Memo::textLiesOnePixelInside_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("scroll");
+    QTest::addColumn<int>("block");
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<int>("range");
+    QTest::newRow("at the top") << 6 << 0 << 0 << QPoint(1, 1) << 5;
+    QTest::newRow("one line down") << 6 << 1 << 1 << QPoint(1, 0) << 5;
+    QTest::newRow("at the end") << 6 << 3 << 3 << QPoint(1, 0) << 5;
+    QTest::newRow("past the end") << 6 << 9 << 5 << QPoint(1, 0) << 5;
+    QTest::newRow("up again") << 6 << -9 << 0 << QPoint(1, 1) << 5;
+    QTest::newRow("three lines") << 3 << 1 << 1 << QPoint(1, 0) << 2;
+}
+
+void tst_Memo::textLiesOnePixelInside()
+{
+    QFETCH(int, lines);
+    QFETCH(int, scroll);
+    QFETCH(int, block);
+    QFETCH(QPoint, at);
+    QFETCH(int, range);
+    TMemo memo;
+    memo.resize(183, 49);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(13);
+    memo.setFont(font);
+    QStringList text;
+    for (int i = 0; i < lines; ++i)
+        text << QStringLiteral("line %1").arg(i);
+    memo.setLines(text);
+    memo.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&memo));
+    if (scroll < 0)
+        memo.scrollLines(9);
+    memo.scrollLines(scroll);
+    const QTextCursor cursor(memo.document()->findBlockByNumber(block));
+    QCOMPARE(memo.cursorRect(cursor).topLeft() + memo.viewport()->pos(), at);
+    QCOMPARE(memo.verticalScrollBar()->maximum(), range);
+}
+
+void tst_Memo::mouseDownTellsTheEditorsPoint()
+{
+    TMemo memo;
+    memo.resize(183, 49);
+    memo.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&memo));
+    QPoint got;
+    connect(&memo, &TMemo::OnMouseDown, [&](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) { got = {x, y}; });
+    const QPoint inEditor(20, 10);
+    QTest::mouseClick(memo.viewport(), Qt::RightButton, {}, memo.viewport()->mapFrom(&memo, inEditor));
+    QCOMPARE(got, inEditor);
 }
 
 QTEST_MAIN(tst_Memo)
