@@ -480,7 +480,7 @@ void TPinNoteForm::SaveCurrentPage()
     TStringList& page = *Pages[i];
     const QString name = PageFileName(CurrentPage);
     // A file line that the editor shows wrapped would come back split.
-    const bool wraps = m_asRead[i] && !m_keepFile[i] && !LinesEqual(Memo->displayLinesOf(page), page);
+    const bool wraps = m_asRead[i] && !m_keepFile[i] && Memo->anyLineWraps(page);
     page.clear();
     CopyLines(page, Memo->lines());
     m_asRead[i] = false;

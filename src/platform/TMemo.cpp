@@ -12,7 +12,9 @@
 #include <QTextCursor>
 #include <QTextLayout>
 #include <algorithm>
+#include <atomic>
 #include <limits>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -77,52 +79,156 @@ QPoint TMemo::editorPoint(const QPointF& viewportPoint) const
 }
 
 namespace {
-// The display lines of one paragraph, with the place of each in the
-// paragraph's text: while the text is unchanged, the same places mean the
-// same lines.
+using Spans = std::vector<std::pair<int, int>>;
+
+// The display lines of one paragraph, as the place of each in the
+// paragraph's text, and the rule they were laid out by; the lines
+// themselves are made when first read.
 class BlockLines : public QTextBlockUserData {
 public:
-    std::vector<std::pair<int, int>> spans;
+    int generation = 0;
+    Spans spans;
     QStringList lines;
-
-    bool matches(const QTextLayout& layout) const
-    {
-        if (qsizetype(spans.size()) != layout.lineCount())
-            return false;
-        for (int i = 0; i < layout.lineCount(); ++i) {
-            const QTextLine line = layout.lineAt(i);
-            if (spans[std::size_t(i)] != std::pair(line.textStart(), line.textLength()))
-                return false;
-        }
-        return true;
-    }
 };
-} // namespace
 
-const QStringList& TMemo::blockLines(const QTextBlock& block) const
+QStringList linesOf(const QString& text, const Spans& spans)
 {
-    auto* layout = static_cast<QPlainTextDocumentLayout*>(document()->documentLayout());
-    layout->ensureBlockLayout(block);
-    const QTextLayout* tl = block.layout();
-    auto* kept = static_cast<BlockLines*>(block.userData());
-    if (kept && kept->matches(*tl))
-        return kept->lines;
-    auto* built = new BlockLines;
-    const QString text = block.text();
-    if (tl->lineCount() == 0)
-        built->lines.append(capLine(text));
-    for (int i = 0; i < tl->lineCount(); ++i) {
-        const QTextLine line = tl->lineAt(i);
-        built->spans.emplace_back(line.textStart(), line.textLength());
-        QString part = text.mid(line.textStart(), line.textLength());
+    QStringList lines;
+    if (spans.empty())
+        lines.append(capLine(text));
+    for (const auto& [start, length] : spans) {
+        QString part = text.mid(start, length);
         // Shift+Enter breaks the line inside the paragraph; the break
         // itself is no character of the line.
         if (part.endsWith(QChar::LineSeparator))
             part.chop(1);
-        built->lines.append(capLine(part));
+        lines.append(capLine(part));
     }
-    QTextBlock(block).setUserData(built); // drops what was kept before
-    return built->lines;
+    return lines;
+}
+} // namespace
+
+// What decides where a paragraph's lines break. The font carries the
+// viewport's resolution, so a layout made without the viewport, also on
+// another thread, breaks where the editor's own does.
+struct TMemo::LineRule {
+    QFont font;
+    QTextOption option;
+    qreal width = 0;
+
+    bool operator==(const LineRule& o) const
+    {
+        return font == o.font && width == o.width && option.alignment() == o.option.alignment()
+            && option.wrapMode() == o.option.wrapMode() && option.flags() == o.option.flags()
+            && option.tabStopDistance() == o.option.tabStopDistance()
+            && option.textDirection() == o.option.textDirection()
+            && option.useDesignMetrics() == o.option.useDesignMetrics();
+    }
+
+    // Laid out as the editor's own layout lays out each of its paragraphs.
+    Spans spansOf(const QString& text) const
+    {
+        QTextLayout layout(text, font);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        Spans spans;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLeadingIncluded(true);
+            line.setLineWidth(width);
+            spans.emplace_back(line.textStart(), line.textLength());
+        }
+        layout.endLayout();
+        return spans;
+    }
+};
+
+// The lines of a text given to setLines, laid out by a thread of their own.
+// The thread writes only spans and wraps; they are read after the join.
+struct TMemo::Prepared {
+    LineRule rule;
+    int generation = 0;
+    QStringList texts;
+    std::vector<Spans> spans;
+    bool wraps = false;
+    std::atomic<bool> cancelled{false};
+    std::thread thread;
+    int serial = 0;
+    bool taken = false;
+
+    ~Prepared()
+    {
+        cancelled = true;
+        if (thread.joinable())
+            thread.join();
+    }
+};
+
+TMemo::~TMemo() = default;
+
+int TMemo::lineRuleGeneration() const
+{
+    ensureLayoutWidth();
+    const QTextDocument* doc = document();
+    LineRule rule{QFont(doc->defaultFont(), viewport()), doc->defaultTextOption(),
+                  viewport()->width() - 2 * doc->documentMargin()};
+    if (!m_rule || !(*m_rule == rule)) {
+        m_rule = std::make_unique<LineRule>(std::move(rule));
+        ++m_generation;
+    }
+    return m_generation;
+}
+
+void TMemo::takePreparedLines() const
+{
+    if (!m_prepared || m_prepared->taken)
+        return;
+    Prepared& job = *m_prepared;
+    if (job.thread.joinable())
+        job.thread.join();
+    job.taken = true;
+    if (job.cancelled || job.generation != lineRuleGeneration())
+        return;
+    // The paragraphs before and after those edited since still hold the
+    // texts the lines were laid out for.
+    const int counted = countedBlocks();
+    const auto hand = [&](QTextBlock block, qsizetype k) {
+        const auto* kept = static_cast<BlockLines*>(block.userData());
+        if (kept && kept->generation == job.generation)
+            return true;
+        if (block.text() != job.texts.at(k))
+            return false;
+        auto* built = new BlockLines;
+        built->generation = job.generation;
+        built->spans = std::move(job.spans[std::size_t(k)]);
+        block.setUserData(built);
+        return true;
+    };
+    int front = 0;
+    QTextBlock block = document()->begin();
+    for (; front < counted && front < job.texts.size() && hand(block, front); ++front)
+        block = block.next();
+    QTextBlock back = document()->findBlockByNumber(counted - 1);
+    for (qsizetype k = job.texts.size() - 1, b = counted - 1; k >= front && b >= front && hand(back, k); --k, --b)
+        back = back.previous();
+    job.spans.clear();
+}
+
+const QStringList& TMemo::blockLines(const QTextBlock& block, int generation) const
+{
+    auto* kept = static_cast<BlockLines*>(block.userData());
+    if (!kept || kept->generation != generation) {
+        takePreparedLines();
+        kept = static_cast<BlockLines*>(block.userData());
+    }
+    if (!kept || kept->generation != generation) {
+        kept = new BlockLines;
+        kept->generation = generation;
+        kept->spans = m_rule->spansOf(block.text());
+        QTextBlock(block).setUserData(kept); // drops what was kept before
+    }
+    if (kept->lines.isEmpty())
+        kept->lines = linesOf(block.text(), kept->spans);
+    return kept->lines;
 }
 
 // An edit drops the kept lines of the paragraphs it touched; a paragraph
@@ -146,24 +252,24 @@ int TMemo::countedBlocks() const
 
 QStringList TMemo::lines() const
 {
-    ensureLayoutWidth();
+    const int generation = lineRuleGeneration();
     QStringList out;
     int left = countedBlocks();
     for (QTextBlock block = document()->begin(); left > 0; block = block.next(), --left)
-        out += blockLines(block);
+        out += blockLines(block, generation);
     return out;
 }
 
 bool TMemo::linesEqual(const QStringList& other) const
 {
-    ensureLayoutWidth();
+    const int generation = lineRuleGeneration();
     int left = countedBlocks();
     // Every paragraph is at least one line.
     if (left > other.size())
         return false;
     qsizetype k = 0;
     for (QTextBlock block = document()->begin(); left > 0; block = block.next(), --left) {
-        const QStringList& part = blockLines(block);
+        const QStringList& part = blockLines(block, generation);
         if (k + part.size() > other.size())
             return false;
         for (const QString& line : part)
@@ -192,28 +298,27 @@ int TMemo::lineCount(int limit) const
     return count;
 }
 
-// Laid out as the editor's own layout lays out each of its paragraphs.
 QStringList TMemo::displayLinesOf(const QStringList& lines) const
 {
-    ensureLayoutWidth();
-    const QTextDocument* doc = document();
-    const qreal width = viewport()->width() - 2 * doc->documentMargin();
+    lineRuleGeneration();
     QStringList out;
     for (const QString& text : lines) {
-        QTextLayout layout(text, doc->defaultFont());
-        layout.setTextOption(doc->defaultTextOption());
-        layout.beginLayout();
-        int count = 0;
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine(), ++count) {
-            line.setLeadingIncluded(true);
-            line.setLineWidth(width);
-            out.append(capLine(text.mid(line.textStart(), line.textLength())));
-        }
-        layout.endLayout();
-        if (count == 0)
+        const Spans spans = m_rule->spansOf(text);
+        for (const auto& [start, length] : spans)
+            out.append(capLine(text.mid(start, length)));
+        if (spans.empty())
             out.append(QString());
     }
     return out;
+}
+
+bool TMemo::anyLineWraps(const QStringList& lines) const
+{
+    const int generation = lineRuleGeneration();
+    takePreparedLines();
+    if (m_prepared && !m_prepared->cancelled && m_prepared->generation == generation && m_prepared->texts == lines)
+        return m_prepared->wraps;
+    return std::any_of(lines.begin(), lines.end(), [&](const QString& text) { return m_rule->spansOf(text).size() > 1; });
 }
 
 void TMemo::setLines(const QStringList& lines)
@@ -226,7 +331,32 @@ void TMemo::setLines(const QStringList& lines)
     // The width first: a width that comes after the text lays it all out
     // again.
     ensureLayoutWidth();
+    m_prepared.reset();
     setPlainText(text);
+    if (text.size() < PreparedTextLength)
+        return;
+    auto job = std::make_unique<Prepared>();
+    job->generation = lineRuleGeneration();
+    job->rule = *m_rule;
+    job->texts = lines;
+    job->spans.resize(std::size_t(lines.size()));
+    job->serial = ++m_preparedSerial;
+    Prepared* p = job.get();
+    TMemo* self = this;
+    job->thread = std::thread([p, self, serial = job->serial] {
+        for (qsizetype k = 0; k < p->texts.size() && !p->cancelled; ++k) {
+            p->spans[std::size_t(k)] = p->rule.spansOf(p->texts.at(k));
+            p->wraps = p->wraps || p->spans[std::size_t(k)].size() > 1;
+        }
+        // Handed over while the user does nothing, rather than in the
+        // first key's time. The editor waits for this thread before it
+        // goes, so it is there to take the call.
+        QMetaObject::invokeMethod(self, [self, serial] {
+            if (self->m_prepared && self->m_prepared->serial == serial)
+                self->takePreparedLines();
+        }, Qt::QueuedConnection);
+    });
+    m_prepared = std::move(job);
 }
 
 void TMemo::clearText()

@@ -5,6 +5,7 @@
 
 #include <QPlainTextEdit>
 #include <QStringList>
+#include <memory>
 
 class QTextBlock;
 
@@ -15,15 +16,20 @@ class QTextBlock;
 //
 // Each paragraph keeps the display lines last built for it until its text
 // or its line breaks change, so that reading the lines of a big page costs
-// only the paragraphs changed since the last reading.
+// only the paragraphs changed since the last reading. The lines of a big
+// text put in by setLines are built on a thread of their own meanwhile.
 class TMemo : public QPlainTextEdit {
     Q_OBJECT
 public:
     explicit TMemo(QWidget* parent = nullptr);
+    ~TMemo() override;
 
     QStringList lines() const;
     // The display lines that the given lines would become in the editor.
     QStringList displayLinesOf(const QStringList& lines) const;
+    // Whether the editor would show one of these lines on more than one
+    // display line.
+    bool anyLineWraps(const QStringList& lines) const;
     // Whether the lines are exactly these, read only as far as the first
     // difference.
     bool linesEqual(const QStringList& other) const;
@@ -32,7 +38,13 @@ public:
     // laid out as it takes to know.
     int lineCount(int limit) const;
     // Replaces the whole text by the lines, each followed by a line break.
+    // From PreparedTextLength characters on, their display lines are built
+    // on a thread of their own.
     void setLines(const QStringList& lines);
+    static constexpr qsizetype PreparedTextLength = 16 * 1024;
+    // Waits for those lines and hands them to the paragraphs that still
+    // hold the same text; reading the lines does so by itself.
+    void takePreparedLines() const;
     // Empties the editor as one step that Ctrl+Z takes back.
     void clearText();
 
@@ -84,10 +96,20 @@ private:
     QPoint editorPoint(const QPointF& viewportPoint) const;
     void applyPalette();
     void ensureLayoutWidth() const;
-    const QStringList& blockLines(const QTextBlock& block) const;
+    // Counts the changes of what decides where lines break: the font, the
+    // text's options, the width.
+    int lineRuleGeneration() const;
+    const QStringList& blockLines(const QTextBlock& block, int generation) const;
     // Paragraphs whose lines count; the empty one after a final break does not.
     int countedBlocks() const;
     void forgetLines(int position, int charsRemoved, int charsAdded);
+
+    struct LineRule;
+    struct Prepared;
+    mutable std::unique_ptr<LineRule> m_rule;
+    mutable int m_generation = 0;
+    mutable std::unique_ptr<Prepared> m_prepared;
+    int m_preparedSerial = 0;
 
     TColor m_color = clWindow;
     TFont m_font;

@@ -1,6 +1,7 @@
 #include "platform/TMemo.h"
 
 #include <QApplication>
+#include <QPlainTextDocumentLayout>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -15,6 +16,8 @@ private Q_SLOTS:
     void keptLinesFollowEveryEdit();
     void linesEqual_data();
     void linesEqual();
+    void preparedLinesAreTheEditors_data();
+    void preparedLinesAreTheEditors();
 };
 
 namespace {
@@ -57,12 +60,36 @@ void setUp(TMemo& memo, const QString& text)
     memo.setPlainText(text);
 }
 
+const QTextLayout& shownLayout(TMemo& memo, const QTextBlock& block)
+{
+    static_cast<QPlainTextDocumentLayout*>(memo.document()->documentLayout())->ensureBlockLayout(block);
+    return *block.layout();
+}
+
 // Where the paragraph's second display line begins.
 int wrapPoint(TMemo& memo, int blockNumber)
 {
-    (void)memo.lines(); // lays every paragraph out
     const QTextBlock block = memo.document()->findBlockByNumber(blockNumber);
-    return block.position() + block.layout()->lineAt(1).textStart();
+    return block.position() + shownLayout(memo, block).lineAt(1).textStart();
+}
+
+// The lines as the editor's own layout shows them.
+QStringList shownLines(TMemo& memo)
+{
+    QStringList lines;
+    const QTextBlock end = memo.document()->lastBlock();
+    for (QTextBlock block = memo.document()->begin(); block.isValid(); block = block.next()) {
+        if (block == end && block.length() <= 1)
+            break;
+        const QTextLayout& layout = shownLayout(memo, block);
+        for (int i = 0; i < layout.lineCount(); ++i) {
+            QString part = block.text().mid(layout.lineAt(i).textStart(), layout.lineAt(i).textLength());
+            if (part.endsWith(QChar::LineSeparator))
+                part.chop(1);
+            lines << part;
+        }
+    }
+    return lines;
 }
 
 void apply(TMemo& memo, Edit edit)
@@ -179,6 +206,7 @@ void tst_MemoLines::keptLinesFollowEveryEdit()
     fresh.setMemoFont(memo.memoFont());
     fresh.setAlignment(memo.alignment());
     const QStringList expected = fresh.lines();
+    QCOMPARE(expected, shownLines(fresh));
     QCOMPARE(memo.lines(), expected);
     QVERIFY(memo.linesEqual(expected));
     QCOMPARE(memo.lineCount(), expected.size());
@@ -221,6 +249,52 @@ void tst_MemoLines::linesEqual()
     setUp(memo, text);
     QCOMPARE(memo.linesEqual(other), equal);
     QCOMPARE(memo.lines() == other, equal);
+}
+
+// A big text's lines, laid out on a thread of their own, are the lines the
+// editor shows, whatever happens to the text or its rule meanwhile; and
+// they tell whether a line of the text wraps.
+void tst_MemoLines::preparedLinesAreTheEditors_data()
+{
+    QTest::addColumn<int>("edit");
+    QTest::addColumn<bool>("handedOver");
+    QTest::addColumn<bool>("wrapping");
+    QTest::addRow("nothing changed") << -1 << true << true;
+    QTest::addRow("nothing wraps") << -1 << true << false;
+    QTest::addRow("read at once") << -1 << false << true;
+    for (const auto& [name, edit] : {std::pair{"typing inside a wrapped paragraph", TypeInWrappedParagraph},
+                                     {"joining two paragraphs", JoinParagraphs},
+                                     {"undoing a new paragraph", UndoOnly},
+                                     {"a line break inside a paragraph", LineSeparator},
+                                     {"a narrower editor", Narrower},
+                                     {"a larger font", LargerFont}}) {
+        QTest::addRow("%s, before the handover", name) << int(edit) << false << true;
+        QTest::addRow("%s, after the handover", name) << int(edit) << true << true;
+    }
+}
+
+void tst_MemoLines::preparedLinesAreTheEditors()
+{
+    QFETCH(int, edit);
+    QFETCH(bool, handedOver);
+    QFETCH(bool, wrapping);
+    QStringList page;
+    for (int i = 0; page.join(QLatin1Char('\n')).size() < TMemo::PreparedTextLength; ++i)
+        page << (wrapping && i % 7 == 1 ? QStringLiteral("a paragraph long enough to wrap, number %1, in the editor").arg(i)
+                                         : QStringLiteral("line %1").arg(i));
+    TMemo memo;
+    memo.setGeometry(0, 0, 183, 49);
+    memo.setMemoFont(arial(-11));
+    memo.setLines(page);
+    if (handedOver)
+        memo.takePreparedLines();
+    QCOMPARE(memo.anyLineWraps(page), wrapping);
+    QCOMPARE(memo.anyLineWraps(page.mid(1, 4)), wrapping); // laid out anew
+    if (edit >= 0)
+        apply(memo, Edit(edit));
+    const QStringList got = memo.lines(); // first: it delivers a pending width
+    QCOMPARE(got, shownLines(memo));
+    QVERIFY(memo.linesEqual(got));
 }
 
 QTEST_MAIN(tst_MemoLines)
