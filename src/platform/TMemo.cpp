@@ -150,6 +150,7 @@ struct TMemo::Prepared {
     QStringList texts;
     std::vector<Spans> spans;
     bool wraps = false;
+    bool complete = false;
     std::atomic<bool> cancelled{false};
     std::thread thread;
     int serial = 0;
@@ -183,9 +184,11 @@ void TMemo::takePreparedLines() const
     if (!m_prepared || m_prepared->taken)
         return;
     Prepared& job = *m_prepared;
-    if (job.thread.joinable())
-        job.thread.join();
     job.taken = true;
+    // Not shown yet: the paragraphs are laid out as they are read.
+    if (!job.thread.joinable())
+        return;
+    job.thread.join();
     if (job.cancelled || job.generation != lineRuleGeneration())
         return;
     // The paragraphs before and after those edited since still hold the
@@ -316,7 +319,7 @@ bool TMemo::anyLineWraps(const QStringList& lines) const
 {
     const int generation = lineRuleGeneration();
     takePreparedLines();
-    if (m_prepared && !m_prepared->cancelled && m_prepared->generation == generation && m_prepared->texts == lines)
+    if (m_prepared && m_prepared->complete && m_prepared->generation == generation && m_prepared->texts == lines)
         return m_prepared->wraps;
     return std::any_of(lines.begin(), lines.end(), [&](const QString& text) { return m_rule->spansOf(text).size() > 1; });
 }
@@ -324,6 +327,10 @@ bool TMemo::anyLineWraps(const QStringList& lines) const
 void TMemo::setLines(const QStringList& lines)
 {
     QString text;
+    qsizetype size = 0;
+    for (const QString& line : lines)
+        size += line.size() + 1;
+    text.reserve(size);
     for (const QString& line : lines) {
         text += line;
         text += QLatin1Char('\n');
@@ -341,13 +348,27 @@ void TMemo::setLines(const QStringList& lines)
     job->texts = lines;
     job->spans.resize(std::size_t(lines.size()));
     job->serial = ++m_preparedSerial;
-    Prepared* p = job.get();
-    TMemo* self = this;
-    job->thread = std::thread([p, self, serial = job->serial] {
+    m_prepared = std::move(job);
+}
+
+// Once the editor has shown the text: a thread that starts before the
+// first paint makes the paint wait while it loads its own copy of the font.
+void TMemo::paintEvent(QPaintEvent* event)
+{
+    QPlainTextEdit::paintEvent(event);
+    if (m_prepared && !m_prepared->thread.joinable() && !m_prepared->taken)
+        startPreparing();
+}
+
+void TMemo::startPreparing()
+{
+    Prepared* p = m_prepared.get();
+    p->thread = std::thread([p, self = this, serial = p->serial] {
         for (qsizetype k = 0; k < p->texts.size() && !p->cancelled; ++k) {
             p->spans[std::size_t(k)] = p->rule.spansOf(p->texts.at(k));
             p->wraps = p->wraps || p->spans[std::size_t(k)].size() > 1;
         }
+        p->complete = !p->cancelled;
         // Handed over while the user does nothing, rather than in the
         // first key's time. The editor waits for this thread before it
         // goes, so it is there to take the call.
@@ -356,7 +377,6 @@ void TMemo::setLines(const QStringList& lines)
                 self->takePreparedLines();
         }, Qt::QueuedConnection);
     });
-    m_prepared = std::move(job);
 }
 
 void TMemo::clearText()

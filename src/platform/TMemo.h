@@ -39,7 +39,7 @@ public:
     int lineCount(int limit) const;
     // Replaces the whole text by the lines, each followed by a line break.
     // From PreparedTextLength characters on, their display lines are built
-    // on a thread of their own.
+    // on a thread of their own, from the editor's first paint on.
     void setLines(const QStringList& lines);
     static constexpr qsizetype PreparedTextLength = 16 * 1024;
     // Waits for those lines and hands them to the paragraphs that still
@@ -79,6 +79,7 @@ Q_SIGNALS:
     void OnContextKey();
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -93,6 +94,7 @@ private:
     static constexpr int TextInset = 1;
     static constexpr int DocumentMargin = 4;
     void placeViewport();
+    void startPreparing();
     QPoint editorPoint(const QPointF& viewportPoint) const;
     void applyPalette();
     void ensureLayoutWidth() const;

@@ -286,6 +286,8 @@ void tst_MemoLines::preparedLinesAreTheEditors()
     memo.setGeometry(0, 0, 183, 49);
     memo.setMemoFont(arial(-11));
     memo.setLines(page);
+    memo.show(); // the lines are laid out from the first paint on
+    QVERIFY(QTest::qWaitForWindowExposed(&memo));
     if (handedOver)
         memo.takePreparedLines();
     QCOMPARE(memo.anyLineWraps(page), wrapping);
