@@ -256,10 +256,18 @@ int TMemo::countedBlocks() const
 QStringList TMemo::lines() const
 {
     const int generation = lineRuleGeneration();
-    QStringList out;
+    std::vector<const QStringList*> parts;
+    parts.reserve(std::size_t(countedBlocks()));
+    qsizetype count = 0;
     int left = countedBlocks();
-    for (QTextBlock block = document()->begin(); left > 0; block = block.next(), --left)
-        out += blockLines(block, generation);
+    for (QTextBlock block = document()->begin(); left > 0; block = block.next(), --left) {
+        parts.push_back(&blockLines(block, generation));
+        count += parts.back()->size();
+    }
+    QStringList out;
+    out.reserve(count);
+    for (const QStringList* part : parts)
+        out += *part;
     return out;
 }
 

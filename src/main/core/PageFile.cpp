@@ -55,12 +55,12 @@ TStringList readPageLines(const QByteArray& bytes, bool* whole)
 
 QByteArray pageFileBytes(const TStringList& lines)
 {
-    QByteArray out;
-    for (const QString& line : lines) {
-        out += line.toUtf8();
-        out += "\r\n";
-    }
-    return out;
+    if (lines.isEmpty())
+        return {};
+    // One text and one conversion, rather than one of each a line.
+    QString text = lines.join(QStringLiteral("\r\n"));
+    text += QStringLiteral("\r\n");
+    return text.toUtf8();
 }
 
 LoadedPage loadPageFile(const QString& fileName)
@@ -104,6 +104,7 @@ bool LinesEqual(const TStringList& A, const TStringList& B)
 
 void CopyLines(TStringList& Dest, const TStringList& Source)
 {
+    Dest.reserve(Dest.size() + Source.size());
     for (qsizetype k = 0; k < Source.size(); ++k)
         Dest.append(Source.at(k));
 }
