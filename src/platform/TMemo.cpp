@@ -347,7 +347,12 @@ void TMemo::setLines(const QStringList& lines)
     // again.
     ensureLayoutWidth();
     m_prepared.reset();
-    setPlainText(text);
+    // The document's own replacement: the editor's would then give all of
+    // the new text the same, empty format once more, a tenth of the time
+    // a big page takes to come in.
+    document()->setPlainText(text);
+    setTextCursor(QTextCursor(document()));
+    document()->setModified(false);
     if (text.size() < PreparedTextLength)
         return;
     auto job = std::make_unique<Prepared>();
