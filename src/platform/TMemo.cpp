@@ -30,16 +30,12 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent)
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setTabChangesFocus(true);
     setContextMenuPolicy(Qt::NoContextMenu);
-    // The text lies 1 pixel inside the editor. Qt's plain-text layout
-    // measures its widest paragraph with a margin of 4 when it looks for a
-    // new one, and with the document's margin otherwise: with any margin
-    // but 4, every key typed into the widest paragraph makes it walk all
-    // paragraphs of the page. So the document keeps a margin of 4, and the
-    // viewport reaches 3 pixels past the editor's edges to put the text
-    // where a margin of 1 would.
-    document()->setDocumentMargin(DocumentMargin);
-    placeViewport();
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &TMemo::placeViewport);
+    // Qt's plain-text layout measures a paragraph it lays out with twice
+    // this margin, but looks for the widest one with a margin of 4: typing
+    // into the widest paragraph walks all paragraphs of the page. A margin
+    // of 4 would move the text 3 pixels inwards, or need a viewport larger
+    // than the editor, which Qt's scrolling takes for visible.
+    document()->setDocumentMargin(1);
     connect(document(), &QTextDocument::contentsChange, this, &TMemo::forgetLines);
     connect(this, &QPlainTextEdit::textChanged, this, &TMemo::OnChange);
     applyPalette();
@@ -59,18 +55,6 @@ void TMemo::ensureLayoutWidth() const
     QResizeEvent inner(viewport()->size(), QSize());
     QCoreApplication::sendEvent(viewport(), &inner);
     viewport()->setAttribute(Qt::WA_PendingResizeEvent, false);
-}
-
-// Qt leaves the document's margin above the first line only while the
-// page is scrolled to its top; after that the top line starts at the
-// viewport's top edge. The viewport moves with it, so that the top line is
-// 1 pixel inside the editor at the top and flush with its edge when
-// scrolled, and keeps its height, so the lines that fit stay the same.
-void TMemo::placeViewport()
-{
-    constexpr int over = DocumentMargin - TextInset;
-    const bool atTop = verticalScrollBar()->value() == 0;
-    setViewportMargins(-over, atTop ? -over : 0, -over, atTop ? -over : -2 * over);
 }
 
 QPoint TMemo::editorPoint(const QPointF& viewportPoint) const

@@ -89,13 +89,8 @@ protected:
     void insertFromMimeData(const QMimeData* source) override;
 
 private:
-    // The text's distance from the editor's edges, and the margin the
-    // document itself keeps (see the constructor).
-    static constexpr int TextInset = 1;
-    static constexpr int DocumentMargin = 4;
-    void placeViewport();
-    void startPreparing();
     QPoint editorPoint(const QPointF& viewportPoint) const;
+    void startPreparing();
     void applyPalette();
     void ensureLayoutWidth() const;
     // Counts the changes of what decides where lines break: the font, the
