@@ -127,12 +127,14 @@ struct TMemo::LineRule {
 };
 
 // The lines of a text given to setLines, laid out by a thread of their own.
-// The thread writes only spans and wraps; they are read after the join.
+// The thread writes only spans, lines and wraps; they are read after the
+// join. A line that is a whole paragraph shares the page's own string.
 struct TMemo::Prepared {
     LineRule rule;
     int generation = 0;
     QStringList texts;
     std::vector<Spans> spans;
+    std::vector<QStringList> lines;
     bool wraps = false;
     bool complete = false;
     std::atomic<bool> cancelled{false};
@@ -187,6 +189,7 @@ void TMemo::takePreparedLines() const
         auto* built = new BlockLines;
         built->generation = job.generation;
         built->spans = std::move(job.spans[std::size_t(k)]);
+        built->lines = std::move(job.lines[std::size_t(k)]);
         block.setUserData(built);
         return true;
     };
@@ -198,6 +201,7 @@ void TMemo::takePreparedLines() const
     for (qsizetype k = job.texts.size() - 1, b = counted - 1; k >= front && b >= front && hand(back, k); --k, --b)
         back = back.previous();
     job.spans.clear();
+    job.lines.clear();
 }
 
 const QStringList& TMemo::blockLines(const QTextBlock& block, int generation) const
@@ -344,6 +348,7 @@ void TMemo::setLines(const QStringList& lines)
     job->rule = *m_rule;
     job->texts = lines;
     job->spans.resize(std::size_t(lines.size()));
+    job->lines.resize(std::size_t(lines.size()));
     job->serial = ++m_preparedSerial;
     m_prepared = std::move(job);
 }
@@ -362,8 +367,10 @@ void TMemo::startPreparing()
     Prepared* p = m_prepared.get();
     p->thread = std::thread([p, self = this, serial = p->serial] {
         for (qsizetype k = 0; k < p->texts.size() && !p->cancelled; ++k) {
-            p->spans[std::size_t(k)] = p->rule.spansOf(p->texts.at(k));
-            p->wraps = p->wraps || p->spans[std::size_t(k)].size() > 1;
+            const auto i = std::size_t(k);
+            p->spans[i] = p->rule.spansOf(p->texts.at(k));
+            p->lines[i] = linesOf(p->texts.at(k), p->spans[i]);
+            p->wraps = p->wraps || p->spans[i].size() > 1;
         }
         p->complete = !p->cancelled;
         // Handed over while the user does nothing, rather than in the
