@@ -57,21 +57,13 @@ void TMemo::ensureLayoutWidth() const
     viewport()->setAttribute(Qt::WA_PendingResizeEvent, false);
 }
 
-QPoint TMemo::editorPoint(const QPointF& viewportPoint) const
-{
-    return viewportPoint.toPoint() + viewport()->pos();
-}
-
 namespace {
 using Spans = std::vector<std::pair<int, int>>;
 
-// The display lines of one paragraph, as the place of each in the
-// paragraph's text, and the rule they were laid out by; the lines
-// themselves are made when first read.
+// The display lines of one paragraph, and the rule they were laid out by.
 class BlockLines : public QTextBlockUserData {
 public:
     int generation = 0;
-    Spans spans;
     QStringList lines;
 };
 
@@ -127,13 +119,12 @@ struct TMemo::LineRule {
 };
 
 // The lines of a text given to setLines, laid out by a thread of their own.
-// The thread writes only spans, lines and wraps; they are read after the
-// join. A line that is a whole paragraph shares the page's own string.
+// The thread writes only lines and wraps; they are read after the join. A
+// line that is a whole paragraph shares the page's own string.
 struct TMemo::Prepared {
     LineRule rule;
     int generation = 0;
     QStringList texts;
-    std::vector<Spans> spans;
     std::vector<QStringList> lines;
     bool wraps = false;
     bool complete = false;
@@ -188,7 +179,6 @@ void TMemo::takePreparedLines() const
             return false;
         auto* built = new BlockLines;
         built->generation = job.generation;
-        built->spans = std::move(job.spans[std::size_t(k)]);
         built->lines = std::move(job.lines[std::size_t(k)]);
         block.setUserData(built);
         return true;
@@ -200,7 +190,6 @@ void TMemo::takePreparedLines() const
     QTextBlock back = document()->findBlockByNumber(counted - 1);
     for (qsizetype k = job.texts.size() - 1, b = counted - 1; k >= front && b >= front && hand(back, k); --k, --b)
         back = back.previous();
-    job.spans.clear();
     job.lines.clear();
 }
 
@@ -214,11 +203,10 @@ const QStringList& TMemo::blockLines(const QTextBlock& block, int generation) co
     if (!kept || kept->generation != generation) {
         kept = new BlockLines;
         kept->generation = generation;
-        kept->spans = m_rule->spansOf(block.text());
+        const QString text = block.text();
+        kept->lines = linesOf(text, m_rule->spansOf(text));
         QTextBlock(block).setUserData(kept); // drops what was kept before
     }
-    if (kept->lines.isEmpty())
-        kept->lines = linesOf(block.text(), kept->spans);
     return kept->lines;
 }
 
@@ -301,13 +289,8 @@ QStringList TMemo::displayLinesOf(const QStringList& lines) const
 {
     lineRuleGeneration();
     QStringList out;
-    for (const QString& text : lines) {
-        const Spans spans = m_rule->spansOf(text);
-        for (const auto& [start, length] : spans)
-            out.append(capLine(text.mid(start, length)));
-        if (spans.empty())
-            out.append(QString());
-    }
+    for (const QString& text : lines)
+        out += linesOf(text, m_rule->spansOf(text));
     return out;
 }
 
@@ -347,7 +330,6 @@ void TMemo::setLines(const QStringList& lines)
     job->generation = lineRuleGeneration();
     job->rule = *m_rule;
     job->texts = lines;
-    job->spans.resize(std::size_t(lines.size()));
     job->lines.resize(std::size_t(lines.size()));
     job->serial = ++m_preparedSerial;
     m_prepared = std::move(job);
@@ -367,10 +349,9 @@ void TMemo::startPreparing()
     Prepared* p = m_prepared.get();
     p->thread = std::thread([p, self = this, serial = p->serial] {
         for (qsizetype k = 0; k < p->texts.size() && !p->cancelled; ++k) {
-            const auto i = std::size_t(k);
-            p->spans[i] = p->rule.spansOf(p->texts.at(k));
-            p->lines[i] = linesOf(p->texts.at(k), p->spans[i]);
-            p->wraps = p->wraps || p->spans[i].size() > 1;
+            const Spans spans = p->rule.spansOf(p->texts.at(k));
+            p->lines[std::size_t(k)] = linesOf(p->texts.at(k), spans);
+            p->wraps = p->wraps || spans.size() > 1;
         }
         p->complete = !p->cancelled;
         // Handed over while the user does nothing, rather than in the
@@ -479,7 +460,7 @@ void TMemo::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::MiddleButton)
         QPlainTextEdit::mousePressEvent(event);
-    const QPoint p = editorPoint(event->position());
+    const QPoint p = event->position().toPoint();
     Q_EMIT OnMouseDown(event->button(), event->modifiers(), p.x(), p.y());
 }
 

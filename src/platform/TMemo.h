@@ -89,7 +89,6 @@ protected:
     void insertFromMimeData(const QMimeData* source) override;
 
 private:
-    QPoint editorPoint(const QPointF& viewportPoint) const;
     void startPreparing();
     void applyPalette();
     void ensureLayoutWidth() const;
