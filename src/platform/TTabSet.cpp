@@ -2,9 +2,13 @@
 
 #include "platform/Accessibility.h"
 
+#include <QGlyphRun>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRawFont>
+
+#include <algorithm>
 
 namespace {
 constexpr int Slant = 4; // how far a tab's sides lean in from top to bottom
@@ -109,7 +113,7 @@ void TTabSet::paintEvent(QPaintEvent*)
     auto drawTab = [&](int k, const QColor& fill) {
         p.setBrush(fill);
         p.drawPolygon(tabShape(k));
-        p.drawText(QRect(tabLeft(k), 1, tabRight(k) - tabLeft(k) + 1, bottom), Qt::AlignCenter, m_tabs.at(k));
+        drawCaption(p, QRect(tabLeft(k), 1, tabRight(k) - tabLeft(k) + 1, bottom), m_tabs.at(k));
     };
     // Unselected tabs first, from right to left, so each overlaps the one
     // on its right; the selected tab lies above all and opens to the page.
@@ -127,6 +131,39 @@ void TTabSet::paintEvent(QPaintEvent*)
             p.drawRect(tabLeft(m_index) + 1, 2, tabRight(m_index) - tabLeft(m_index) - 2, bottom - 4);
         }
     }
+}
+
+void TTabSet::drawCaption(QPainter& p, const QRect& r, const QString& caption)
+{
+    const bool ascii = std::all_of(caption.begin(), caption.end(), [](QChar c) {
+        return c.unicode() >= 0x20 && c.unicode() < 0x7F;
+    });
+    const QRawFont font = ascii && !caption.isEmpty() ? QRawFont::fromFont(p.font()) : QRawFont();
+    const QList<quint32> glyphs = font.isValid() ? font.glyphIndexesForString(caption) : QList<quint32>();
+    const QList<QPointF> advances =
+        glyphs.size() == caption.size() && !glyphs.contains(0) ? font.advancesForGlyphIndexes(glyphs) : QList<QPointF>();
+    qreal width = 0;
+    for (const QPointF& a : advances)
+        width += a.x();
+    if (advances.isEmpty() || width > r.width()) {
+        p.drawText(r, Qt::AlignCenter, caption);
+        return;
+    }
+    // Placed as the text layout centres one line: its advances summed, its
+    // height the font's ascent and descent.
+    qreal x = r.x() + (r.width() - width) / 2;
+    const qreal baseline = r.y() + (r.height() - (font.ascent() + font.descent())) / 2 + font.ascent();
+    QList<QPointF> positions;
+    positions.reserve(advances.size());
+    for (const QPointF& a : advances) {
+        positions.append(QPointF(x, baseline));
+        x += a.x();
+    }
+    QGlyphRun run;
+    run.setRawFont(font);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    p.drawGlyphRun(QPointF(), run);
 }
 
 void TTabSet::mousePressEvent(QMouseEvent* event)

@@ -3,11 +3,14 @@
 #include "platform/core/TColor.h"
 
 #include <QStringList>
+#include <QRect>
 #include <QWidget>
 
 // The old library's tab strip along the bottom of a window. Tab k covers
 // the pixel columns tabLeft(k) to tabRight(k) of the strip; the digit tabs
 // are 18 pixels wide from x = 10 on, the last tab 28.
+class QPainter;
+
 class TTabSet : public QWidget {
     Q_OBJECT
 public:
@@ -40,6 +43,14 @@ public:
     int tabRight(int k) const; // inclusive
     // The tab whose columns hold x, or -1.
     int tabAt(int x) const;
+
+    // Draws a caption as QPainter::drawText centres it in r, in the
+    // painter's font and pen. A caption of printable ASCII characters that
+    // the font has and that fits in r goes to the screen as glyphs straight
+    // from the font's character map, without kerning: bringing in the text
+    // shaper for a digit costs the program more than half a megabyte at
+    // start.
+    static void drawCaption(QPainter& p, const QRect& r, const QString& caption);
 
 Q_SIGNALS:
     void OnClick();

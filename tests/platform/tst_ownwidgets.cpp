@@ -4,6 +4,7 @@
 #include "platform/TTabSet.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QEnterEvent>
 #include <QSignalSpy>
 #include <QTest>
@@ -15,6 +16,8 @@ class tst_OwnWidgets : public QObject {
 private Q_SLOTS:
     void tabSetPaint_data();
     void tabSetPaint();
+    void tabCaptionsAsText_data();
+    void tabCaptionsAsText();
     void tabSetLeftAndRightKeys();
     void spinButtonArrows_data();
     void spinButtonArrows();
@@ -95,6 +98,48 @@ void tst_OwnWidgets::tabSetPaint()
     tabs.setUnselectedColor(clAqua);
     QFETCH(TColor, colour);
     QCOMPARE(QColor(tabs.grab().toImage().pixel(at)), QColor(rgb(colour)));
+}
+
+// A caption drawn from the font's glyphs must be the very pixels the text
+// would be, in the fonts a strip is given and in tabs of either parity.
+void tst_OwnWidgets::tabCaptionsAsText_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QSize>("tab");
+    const QStringList captions{" 1", " 2", " 3", " 4", " 5", " 6", " 7", " ***", "12", "", "\u00e9", "\u05d0"};
+    for (const QString& family : {QStringLiteral("Arial"), QStringLiteral("Sans Serif")})
+        for (int pixels : {11, 13})
+            for (const QString& caption : captions)
+                for (const QSize tab : {QSize(18, 16), QSize(28, 16), QSize(17, 15)})
+                    QTest::addRow("%s %d px \"%s\" %dx%d", qPrintable(family), pixels, qPrintable(caption),
+                                  tab.width(), tab.height())
+                        << family << pixels << caption << tab;
+}
+
+void tst_OwnWidgets::tabCaptionsAsText()
+{
+    QFETCH(QString, family);
+    QFETCH(int, pixels);
+    QFETCH(QString, caption);
+    QFETCH(QSize, tab);
+    QFont font(family);
+    font.setPixelSize(pixels);
+    auto draw = [&](bool asText) {
+        QImage image(tab.width() + 6, tab.height() + 4, QImage::Format_RGB32);
+        image.fill(Qt::yellow);
+        QPainter p(&image);
+        p.setFont(font);
+        p.setPen(Qt::black);
+        const QRect r(QPoint(3, 1), tab);
+        if (asText)
+            p.drawText(r, Qt::AlignCenter, caption);
+        else
+            TTabSet::drawCaption(p, r, caption);
+        return image;
+    };
+    QCOMPARE(draw(false), draw(true));
 }
 
 void tst_OwnWidgets::tabSetLeftAndRightKeys()
