@@ -172,7 +172,6 @@ void TPinNoteForm::createControls()
     Memo->setGeometry(3, 0, 183, 49);
     Memo->setColor(clYellow);
     Memo->setMemoFont(arialFont(-11, clBlack));
-    Memo->setPlainText(QStringLiteral("Memo"));
 
     Panel2 = new TPanel(this);
     Panel2->setObjectName(QStringLiteral("Panel2"));
