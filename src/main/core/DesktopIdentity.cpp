@@ -1,35 +1,69 @@
 #include "main/core/DesktopIdentity.h"
 
-#include <QFile>
+#include "main/core/IconPictures.h"
+
 #include <QGuiApplication>
 #include <QIcon>
-#include <QImage>
+#include <QIconEngine>
+#include <QPainter>
+#include <QPixmap>
 
-#include <png.h>
+#include <algorithm>
 
 namespace {
-// Decoded here with the PNG library Qt itself uses: Qt's image reader loads
-// every image format plugin (and their libraries) to ask each whether it
-// reads PNG, before it turns to its own reader.
-QImage readPng(const QString& fileName)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray bytes = file.readAll();
-    png_image png{};
-    png.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&png, bytes.constData(), size_t(bytes.size())))
-        return {};
-    png.format = PNG_FORMAT_RGBA;
-    QImage image(int(png.width), int(png.height), QImage::Format_RGBA8888);
-    if (image.isNull()
-        || !png_image_finish_read(&png, nullptr, image.bits(), png_int_32(image.bytesPerLine()), nullptr)) {
-        png_image_free(&png);
-        return {};
+// Makes the icon's pictures when they are asked for and keeps none: the
+// window system copies the ones it takes when the icon is set.
+class WindowIconEngine final : public QIconEngine {
+public:
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        const QSize shown = actualSize(size, mode, state);
+        if (shown.isEmpty())
+            return {};
+        QPixmap pixmap = QPixmap::fromImage(iconImage(picture(size)));
+        if (pixmap.size() != shown && !pixmap.isNull())
+            pixmap = pixmap.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return pixmap;
     }
-    return image;
-}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (int i = 0; i < WindowIconPictureCount; ++i)
+            sizes.append(QSize(WindowIconPictures[i].size, WindowIconPictures[i].size));
+        return sizes;
+    }
+
+    // As Qt's own icons: the picture's size, made smaller to fit, never
+    // larger.
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        QSize shown(picture(size).size, picture(size).size);
+        if (shown.width() > size.width() || shown.height() > size.height())
+            shown.scale(size, Qt::KeepAspectRatio);
+        return shown;
+    }
+
+    QIconEngine* clone() const override { return new WindowIconEngine; }
+    QString key() const override { return QStringLiteral("PinNoteWindowIcon"); }
+
+private:
+    // The smallest picture that covers the size, else the largest; the
+    // pictures go from the smallest to the largest.
+    static const IconPicture& picture(const QSize& size)
+    {
+        const int wanted = std::max(size.width(), size.height());
+        for (int i = 0; i < WindowIconPictureCount; ++i)
+            if (WindowIconPictures[i].size >= wanted)
+                return WindowIconPictures[i];
+        return WindowIconPictures[WindowIconPictureCount - 1];
+    }
+};
 } // namespace
 
 void applyDesktopIdentity()
@@ -37,14 +71,5 @@ void applyDesktopIdentity()
     QGuiApplication::setDesktopFileName(QLatin1String(AppId));
     // Linked into the program, so the window has its icon without a theme
     // lookup at start.
-    QIcon icon;
-    for (int size : {16, 32, 48, 64, 128}) {
-        const QString name = QStringLiteral(":/icons/%1.png").arg(size);
-        const QImage image = readPng(name);
-        if (image.isNull())
-            icon.addFile(name, QSize(size, size));
-        else
-            icon.addPixmap(QPixmap::fromImage(image));
-    }
-    QGuiApplication::setWindowIcon(icon);
+    QGuiApplication::setWindowIcon(QIcon(new WindowIconEngine));
 }
