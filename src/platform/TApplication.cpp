@@ -16,8 +16,15 @@ QStyle* fusionStyle()
 {
     static QPointer<QStyle> style;
     if (!style) {
-        style = QStyleFactory::create(QStringLiteral("Fusion"));
-        QApplication::setStyle(style);
+        // Where the desktop's style already is Fusion, a second one would
+        // only replace it.
+        QStyle* current = QApplication::style();
+        if (current && current->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0) {
+            style = current;
+        } else {
+            style = QStyleFactory::create(QStringLiteral("Fusion"));
+            QApplication::setStyle(style);
+        }
     }
     return style.data();
 }
