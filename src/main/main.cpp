@@ -5,6 +5,7 @@
 #include "main/core/DesktopIdentity.h"
 #include "platform/CaretRest.h"
 #include "platform/SessionEnd.h"
+#include "platform/StartupMemory.h"
 #include "platform/TApplication.h"
 #include "platform/core/SingleInstance.h"
 #include "prefs/core/StrBlock.h"
@@ -57,6 +58,7 @@ int main(int argc, char** argv)
     instance.listen();
     installSessionEndHandler([&form](bool final) { return form.sessionEnding(final); });
     form.show();
+    returnStartupMemory(&form);
     const int status = app.exec();
     removeSessionEndHandler();
     return status;
