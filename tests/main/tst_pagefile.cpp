@@ -46,6 +46,8 @@ void tst_PageFile::readsLines_data()
     QTest::newRow("LF only") << QByteArray("one\ntwo\n") << QStringList{"one", "two"};
     QTest::newRow("CR only") << QByteArray("one\rtwo\r") << QStringList{"one", "two"};
     QTest::newRow("LF CR is two breaks") << QByteArray("a\n\rb") << QStringList{"a", "", "b"};
+    QTest::newRow("every kind of break mixed")
+        << QByteArray("a\rb\nc\r\nd\r\r\ne\n\nf") << QStringList{"a", "b", "c", "d", "", "e", "", "f"};
     QTest::newRow("text after last break") << QByteArray("a\r\nb") << QStringList{"a", "b"};
     QTest::newRow("NUL ends the text") << QByteArray("ab\0cd\r\nef", 9) << QStringList{"ab"};
     QTest::newRow("Ctrl-Z ends the text") << QByteArray("ab\r\n\x1A" "cd\r\n") << QStringList{"ab"};
@@ -162,6 +164,11 @@ void tst_PageFile::decodesUtf8OrWindows1252_data()
     QTest::newRow("overlong is not UTF-8") << QByteArray("\xC0\xAF") << QString::fromUtf8("À¯");
     QTest::newRow("surrogate is not UTF-8") << QByteArray("\xED\xA0\x80")
                                             << QString::fromUtf8("í\xC2\xA0€");
+    // Past the first eight plain bytes, read a word at a time.
+    QTest::newRow("UTF-8 after plain words") << QByteArray("plain text \xC3\xA9t\xC3\xA9")
+                                             << QString::fromUtf8("plain text été");
+    QTest::newRow("1252 after plain words") << QByteArray("plain text 12345\xE9t\xE9")
+                                            << QString::fromUtf8("plain text 12345été");
     QTest::newRow("truncated sequence") << QByteArray("a\xE2\x82") << QString::fromUtf8("aâ‚");
 }
 

@@ -6,23 +6,34 @@
 #include <QFile>
 #include <QStringDecoder>
 
+#include <algorithm>
+#include <cstring>
+
 QString PageFileName(int i) { return QStringLiteral("MEMO%1.TXT").arg(i + 1); }
 
 TStringList readPageLines(const QByteArray& bytes, bool* whole)
 {
+    // The scans go through memchr, which reads many bytes a step: start-up
+    // reads all seven pages before the window first paints.
+    const char* const data = bytes.constData();
+    const qsizetype size = bytes.size();
+
     // A NUL or Ctrl-Z ends the text. A Ctrl-Z that merely ends the file, as
     // old editors wrote it, loses nothing.
-    qsizetype end = 0;
-    while (end < bytes.size() && bytes[end] != '\0' && bytes[end] != '\x1A')
-        ++end;
+    qsizetype end = size;
+    if (const void* nul = std::memchr(data, '\0', size_t(end)))
+        end = static_cast<const char*>(nul) - data;
+    if (const void* eof = std::memchr(data, '\x1A', size_t(end)))
+        end = static_cast<const char*>(eof) - data;
     const QByteArray raw = bytes.left(end);
-    bool cut = end < bytes.size() && !(end == bytes.size() - 1 && bytes[end] == '\x1A');
+    bool cut = end < size && !(end == size - 1 && data[end] == '\x1A');
 
-    qsizetype run = 0;
-    for (const char ch : raw) {
-        run = ch == '\n' ? 0 : run + 1;
-        if (run >= MaxBytesWithoutLf)
+    for (qsizetype at = 0; at < end;) {
+        const void* lf = std::memchr(data + at, '\n', size_t(end - at));
+        const qsizetype lineEnd = lf ? static_cast<const char*>(lf) - data : end;
+        if (lineEnd - at >= MaxBytesWithoutLf)
             throw EStringListError(QStringLiteral("Line too long"));
+        at = lineEnd + 1;
     }
 
     // A byte order mark stays a character, so the file's bytes come back.
@@ -30,24 +41,36 @@ TStringList readPageLines(const QByteArray& bytes, bool* whole)
         ? QStringDecoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom)(raw)
         : decodeWindows1252(raw);
     TStringList lines;
-    const auto append = [&](const QString& line) {
-        QString capped = capLine(line);
-        cut = cut || capped.size() < line.size();
-        lines.append(std::move(capped));
+    const auto append = [&](const QChar* from, qsizetype length) {
+        QString line(from, length);
+        if (length > MaxLineLength) {
+            QString capped = capLine(line);
+            cut = cut || capped.size() < line.size();
+            line = std::move(capped);
+        }
+        lines.append(std::move(line));
     };
-    qsizetype start = 0;
+    // Lines end at CR LF, LF or CR. Both searches are Qt's vectorised ones,
+    // and each is run again only once the line passes what it found.
+    const QChar* const chars = text.constData();
+    const QStringView view(text);
     const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text.at(i);
-        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
-            continue;
-        append(text.mid(start, i - start));
-        if (c == QLatin1Char('\r') && i + 1 < n && text.at(i + 1) == QLatin1Char('\n'))
-            ++i;
-        start = i + 1;
+    const auto next = [&](char16_t c, qsizetype from) {
+        const qsizetype at = view.indexOf(QChar(c), from);
+        return at < 0 ? n : at;
+    };
+    qsizetype nextLf = next(u'\n', 0);
+    qsizetype nextCr = next(u'\r', 0);
+    qsizetype start = 0;
+    while (start < n) {
+        if (nextLf < start)
+            nextLf = next(u'\n', start);
+        if (nextCr < start)
+            nextCr = next(u'\r', start);
+        const qsizetype stop = std::min(nextLf, nextCr);
+        append(chars + start, stop - start);
+        start = stop == nextCr && nextLf == stop + 1 ? stop + 2 : stop + 1;
     }
-    if (start < n)
-        append(text.mid(start));
     if (whole)
         *whole = !cut;
     return lines;
