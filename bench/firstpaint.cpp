@@ -1,16 +1,39 @@
 // firstpaint PROGRAM [ARGS...]: starts the program and prints its pid and
 // the milliseconds from launch to the first drawing into one of its
 // top-level windows, seen through the X DAMAGE extension. The program keeps
-// running.
+// running. A third figure is the CPU time the program's threads had used
+// by then, in milliseconds: steadier than the wall clock on a busy machine.
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <dirent.h>
 #include <memory>
+#include <string>
 #include <fcntl.h>
 #include <unistd.h>
+
+static double cpuMs(pid_t pid)
+{
+    const std::string dir = "/proc/" + std::to_string(pid) + "/task";
+    double ns = 0;
+    if (DIR* d = opendir(dir.c_str())) {
+        while (dirent* t = readdir(d)) {
+            if (t->d_name[0] == '.')
+                continue;
+            if (FILE* f = std::fopen((dir + "/" + t->d_name + "/schedstat").c_str(), "r")) {
+                unsigned long long run = 0;
+                if (std::fscanf(f, "%llu", &run) == 1)
+                    ns += double(run);
+                std::fclose(f);
+            }
+        }
+        closedir(d);
+    }
+    return ns / 1e6;
+}
 
 int main(int argc, char** argv)
 {
@@ -53,7 +76,7 @@ int main(int argc, char** argv)
             xcb_flush(c);
         } else if (type == ext->first_event + XCB_DAMAGE_NOTIFY) {
             const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start);
-            std::printf("%d %.1f\n", int(pid), ms.count());
+            std::printf("%d %.1f %.1f\n", int(pid), ms.count(), cpuMs(pid));
             std::free(e);
             break;
         }
