@@ -2,15 +2,15 @@
 
 #include "platform/core/TColor.h"
 
-#include <QStringList>
 #include <QRect>
+#include <QStringList>
 #include <QWidget>
+
+class QPainter;
 
 // The old library's tab strip along the bottom of a window. Tab k covers
 // the pixel columns tabLeft(k) to tabRight(k) of the strip; the digit tabs
 // are 18 pixels wide from x = 10 on, the last tab 28.
-class QPainter;
-
 class TTabSet : public QWidget {
     Q_OBJECT
 public:

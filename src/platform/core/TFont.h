@@ -57,4 +57,3 @@ private:
 
 // Arial at a pixel height in a colour: the face the program's windows use.
 TFont arialFont(int height, TColor color);
-
