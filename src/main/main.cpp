@@ -4,8 +4,8 @@
 #include "main/core/CommandLine.h"
 #include "main/core/DesktopIdentity.h"
 #include "platform/CaretRest.h"
+#include "platform/FirstPaint.h"
 #include "platform/SessionEnd.h"
-#include "platform/StartupMemory.h"
 #include "platform/TApplication.h"
 #include "platform/core/SingleInstance.h"
 #include "prefs/core/StrBlock.h"
@@ -58,7 +58,13 @@ int main(int argc, char** argv)
     instance.listen();
     installSessionEndHandler([&form](bool final) { return form.sessionEnding(final); });
     form.show();
-    returnStartupMemory(&form);
+    // Set on the window once it shows: set before, Qt makes the icon's
+    // pictures and sends them twice while it makes the window, ahead of its
+    // first picture.
+    afterFirstPaint(&form, [] {
+        applyWindowIcon();
+        returnStartupMemory();
+    });
     const int status = app.exec();
     removeSessionEndHandler();
     return status;

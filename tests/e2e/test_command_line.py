@@ -37,7 +37,7 @@ try:
         win = d.find_window("PinNote", p.pid)
         d.wait(lambda: os.path.isdir(folder) and sorted(os.listdir(folder)) == MEMOS, "the notes in FOLDER")
         assert os.listdir(elsewhere) == []
-        assert "_NET_WM_ICON(CARDINAL)" in d.run("xprop", "-id", win, "_NET_WM_ICON"), "the window's icon"
+        d.wait(lambda: "_NET_WM_ICON(CARDINAL)" in d.run("xprop", "-id", win, "_NET_WM_ICON"), "the window's icon")
         d.activate(win)
         d.type("kept")
         d.click_tab(win, 1)  # tab " 2"

@@ -28,7 +28,7 @@ QImage png(int size)
 
 void tst_WindowIcon::iconHoldsEveryPictureAsQtReadsIt()
 {
-    applyDesktopIdentity();
+    applyWindowIcon();
     const QIcon icon = QGuiApplication::windowIcon();
     QCOMPARE(icon.availableSizes(),
              (QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(64, 64), QSize(128, 128)}));
@@ -58,7 +58,7 @@ void tst_WindowIcon::otherSizes()
     QFETCH(QSize, asked);
     QFETCH(QSize, shown);
     QFETCH(int, from);
-    applyDesktopIdentity();
+    applyWindowIcon();
     const QIcon icon = QGuiApplication::windowIcon();
     QCOMPARE(icon.actualSize(asked), shown);
     const QImage image = icon.pixmap(asked).toImage().convertToFormat(QImage::Format_ARGB32);

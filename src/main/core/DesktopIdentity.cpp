@@ -66,10 +66,10 @@ private:
 };
 } // namespace
 
-void applyDesktopIdentity()
+void applyDesktopIdentity() { QGuiApplication::setDesktopFileName(QLatin1String(AppId)); }
+
+void applyWindowIcon()
 {
-    QGuiApplication::setDesktopFileName(QLatin1String(AppId));
-    // Linked into the program, so the window has its icon without a theme
-    // lookup at start.
+    // Linked into the program, so no theme is looked up for it.
     QGuiApplication::setWindowIcon(QIcon(new WindowIconEngine));
 }
