@@ -1,9 +1,11 @@
 #include "platform/FirstPaint.h"
 
-#include <QCoreApplication>
 #include <QEvent>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
+
+#include <utility>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -12,28 +14,47 @@
 namespace {
 class FirstExpose final : public QObject {
 public:
-    FirstExpose(QWindow* window, std::function<void()> task) : QObject(window), m_task(std::move(task)) {}
+    FirstExpose(QWindow* window, std::function<void()> task) : QObject(window), m_task(std::move(task))
+    {
+        window->installEventFilter(this);
+        // A window that is shown but not exposed (mapped on another
+        // desktop, say) still gets the work done.
+        m_late.setSingleShot(true);
+        m_late.callOnTimeout(this, &FirstExpose::run);
+        m_late.start(FirstPaintLatestMs);
+    }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
             watched->removeEventFilter(this);
             // Queued: the expose is painted and flushed before it runs.
-            QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(m_task), Qt::QueuedConnection);
-            deleteLater();
+            QMetaObject::invokeMethod(this, &FirstExpose::run, Qt::QueuedConnection);
         }
         return false;
     }
 
 private:
+    void run()
+    {
+        if (!m_task)
+            return;
+        const std::function<void()> task = std::exchange(m_task, nullptr);
+        parent()->removeEventFilter(this);
+        m_late.stop();
+        deleteLater();
+        task();
+    }
+
     std::function<void()> m_task;
+    QTimer m_late;
 };
 } // namespace
 
 void afterFirstPaint(QWidget* window, std::function<void()> task)
 {
     if (QWindow* handle = window->windowHandle())
-        handle->installEventFilter(new FirstExpose(handle, std::move(task)));
+        new FirstExpose(handle, std::move(task));
     else
         task();
 }

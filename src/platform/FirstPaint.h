@@ -4,10 +4,13 @@
 
 class QWidget;
 
-// Runs the task once the window's first picture has been painted and
-// flushed. What that picture does not need (the window's icon, giving freed
-// heap back) waits for it, so the window shows sooner.
+// Runs the task once the shown window's first picture has been painted and
+// flushed, or after FirstPaintLatestMs if it is not exposed by then;
+// at once if the window was never shown. What that picture does not need
+// (the window's icon, giving freed heap back) waits for it, so the window
+// shows sooner.
 void afterFirstPaint(QWidget* window, std::function<void()> task);
+inline constexpr int FirstPaintLatestMs = 1000;
 
 // Hands the heap pages that start-up used and freed back to the system. The
 // C library keeps them resident otherwise: the font configuration's parse

@@ -1,4 +1,5 @@
 #include "platform/TForm.h"
+#include "platform/FirstPaint.h"
 
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -6,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 class tst_Form : public QObject {
     Q_OBJECT
@@ -14,6 +16,8 @@ private Q_SLOTS:
     void acceleratorWithoutAlt();
     void showModalSurvivesTheFormDestroyedInItsLoop();
     void showModalRefusesASecondRunInsideTheFirst();
+    void afterFirstPaintRunsOnce_data();
+    void afterFirstPaintRunsOnce();
 };
 
 namespace {
@@ -112,6 +116,43 @@ void tst_Form::showModalRefusesASecondRunInsideTheFirst()
     QCOMPARE(form.ShowModal(), mrOk);
     QCOMPARE(inner, mrNone);
     QVERIFY(form.isHidden());
+}
+
+// After the first expose has been handled; a window that is made but never
+// exposed gets the work done late; one never made, at once. Never twice.
+void tst_Form::afterFirstPaintRunsOnce_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("atOnce");
+    QTest::newRow("shown") << "shown" << false;
+    QTest::newRow("made, never exposed") << "made" << false;
+    QTest::newRow("never made") << "none" << true;
+}
+
+void tst_Form::afterFirstPaintRunsOnce()
+{
+    QFETCH(QString, window);
+    QFETCH(bool, atOnce);
+    QWidget w;
+    w.resize(40, 30);
+    if (window == "shown")
+        w.show();
+    else if (window == "made")
+        w.winId();
+    int runs = 0;
+    bool exposedFirst = false;
+    afterFirstPaint(&w, [&] {
+        ++runs;
+        exposedFirst = w.windowHandle() && w.windowHandle()->isExposed();
+    });
+    QCOMPARE(runs, atOnce ? 1 : 0);
+    QTRY_COMPARE_WITH_TIMEOUT(runs, 1, 5 * FirstPaintLatestMs);
+    if (window == "shown")
+        QVERIFY(exposedFirst);
+    if (!atOnce) {
+        QTest::qWait(FirstPaintLatestMs + 200);
+        QCOMPARE(runs, 1);
+    }
 }
 
 QTEST_MAIN(tst_Form)
