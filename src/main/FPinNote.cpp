@@ -478,6 +478,11 @@ void TPinNoteForm::SaveCurrentPage()
     const auto i = std::size_t(CurrentPage);
     TStringList& page = *Pages[i];
     const QString name = PageFileName(CurrentPage);
+    // This attempt stands for the pending idle save, whatever its outcome:
+    // the idle save tries again after the next change. Left running, it
+    // would fire inside the box that reports a failure here, and report it
+    // a second time.
+    m_idleSave->stop();
     // A file line that the editor shows wrapped would come back split.
     const bool wraps = m_asRead[i] && !m_keepFile[i] && Memo->anyLineWraps(page);
     page.clear();
@@ -495,7 +500,6 @@ void TPinNoteForm::SaveCurrentPage()
     m_stamp[i] = savePageFile(page, name);
     Modified = false;
     m_reportedFailure.clear();
-    m_idleSave->stop();
     m_idleSaveReported = false;
     if (changedElsewhere && !kept.isEmpty()) {
         const QDir here = QDir::current();

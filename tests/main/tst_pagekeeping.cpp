@@ -40,6 +40,7 @@ private Q_SLOTS:
     void keepsWhatIsNoFile();
     void savesByItselfAfterAPause();
     void failingIdleSaveIsReportedOnce();
+    void failedSwitchLeavesNoIdleSavePending();
     void readsPageWrittenByAnotherProgram();
     void keepsOtherVersionWhenChangedHereToo();
 };
@@ -157,6 +158,27 @@ void tst_PageKeeping::failingIdleSaveIsReportedOnce()
     QTest::keyClicks(f->Memo, "?");
     QTRY_COMPARE(fx.read("MEMO1.TXT"), QByteArray("too long to save!?\r\n"));
     QCOMPARE(fx.errors.size(), 1);
+}
+
+// A switch of page whose save fails is the attempt the idle save would have
+// made: it is reported once, and the idle save does not report it again.
+void tst_PageKeeping::failedSwitchLeavesNoIdleSavePending()
+{
+    PinNoteFixture fx;
+    auto f = fx.form();
+    auto* idle = f->findChild<QTimer*>("IdleSave");
+    idle->setInterval(10);
+    QSignalSpy fired(idle, &QTimer::timeout);
+    FileSizeLimit small{4};
+    QTest::keyClicks(f->Memo, "too long to save");
+    QVERIFY(idle->isActive());
+    f->TabSet->setTabIndex(1);
+    QCOMPARE(fx.errors.size(), 1);
+    QVERIFY(!idle->isActive());
+    QTest::qWait(50);
+    QCOMPARE(fired.size(), 0);
+    QCOMPARE(fx.errors.size(), 1);
+    QVERIFY(f->isModified());
 }
 
 void tst_PageKeeping::readsPageWrittenByAnotherProgram()
