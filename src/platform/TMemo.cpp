@@ -490,10 +490,12 @@ void TMemo::insertFromMimeData(const QMimeData* source)
     if (!source || !source->hasText())
         return;
     // The old editor took the clipboard's text up to its first NUL, which
-    // would otherwise end the page's text when it is next read.
+    // would otherwise end the page's text when it is next read. A Ctrl-Z
+    // would end it there too; it shows nothing, so only it is left out.
     QString text = source->text();
     if (const qsizetype nul = text.indexOf(QChar(0)); nul >= 0)
         text.truncate(nul);
+    text.remove(QChar(0x1A));
     if (!text.isEmpty())
         insertPlainText(text);
 }

@@ -39,6 +39,7 @@ void tst_Memo::pasteTakesOnlyPlainText_data()
         QTest::addRow("%s, html and text", name) << int(how) << int(Html) << "plain" << "aplainb";
         QTest::addRow("%s, CR LF", name) << int(how) << int(Text) << "x\r\ny" << "ax\nyb";
         QTest::addRow("%s, up to a NUL", name) << int(how) << int(Text) << nul << "acutb";
+        QTest::addRow("%s, without Ctrl-Z", name) << int(how) << int(Text) << "x\x1Ay\x1A" << "axyb";
     }
 }
 
