@@ -354,10 +354,14 @@ void TPinNoteForm::FormDeactivate()
         SaveCurrentPage();
     } catch (const std::exception& e) {
         const QString failure = messageOf(e);
-        if (failure == m_reportedFailure)
+        const bool told = failure != m_reportedFailure;
+        const QString message = keepAfterFailedSave(failure, told);
+        if (!told)
             return;
         m_reportedFailure = failure;
-        throw;
+        if (message == failure)
+            throw;
+        throw Exception(message);
     }
 }
 
@@ -435,10 +439,25 @@ TPinNoteForm::Rescue TPinNoteForm::rescueCurrentPage()
         m_rescuedPage = CurrentPage;
         m_rescuedLines = lines;
         m_rescuedPath = rescue.path;
+        m_rescuedAt.start();
     } catch (const std::exception& e) {
         rescue.failure = messageOf(e);
     }
     return rescue;
+}
+
+QString TPinNoteForm::keepAfterFailedSave(const QString& failure, bool told)
+{
+    // A box shows the text as it is now; unnoticed failures, one after each
+    // pause in typing, would otherwise leave a file each.
+    if (!told && m_rescuedAt.isValid() && !m_rescuedAt.hasExpired(QuietRescueMs))
+        return failure;
+    const Rescue rescue = rescueCurrentPage();
+    // Mostly for the same reason as the save (a full disk): the text is
+    // still in the window, and the failure is what the user must hear of.
+    if (rescue.path.isEmpty())
+        return failure;
+    return failure + QStringLiteral("\nThe note is kept in %1").arg(rescue.path);
 }
 
 void TPinNoteForm::printText()
@@ -523,10 +542,11 @@ void TPinNoteForm::idleSave()
     try {
         SaveCurrentPage();
     } catch (const std::exception& e) {
+        const QString message = keepAfterFailedSave(messageOf(e), !m_idleSaveReported);
         if (m_idleSaveReported)
             return;
         m_idleSaveReported = true;
-        Application()->showException(e);
+        Application()->showException(Exception(message));
     }
 }
 
@@ -672,11 +692,15 @@ void TPinNoteForm::TabSetClick()
     if (Modified) {
         try {
             SaveCurrentPage();
-        } catch (...) {
+        } catch (const std::exception& e) {
             // Nothing is lost: the strip goes back to the page the editor
             // still holds, which stays modified.
             TabSet->setTabIndex(CurrentPage);
-            throw;
+            const QString failure = messageOf(e);
+            const QString message = keepAfterFailedSave(failure, true);
+            if (message == failure)
+                throw;
+            throw Exception(message);
         }
     }
     if (t == StarPage) {

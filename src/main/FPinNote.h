@@ -3,6 +3,7 @@
 #include "main/core/PageFile.h"
 #include "platform/TForm.h"
 
+#include <QElapsedTimer>
 #include <QStringList>
 #include <array>
 #include <cstdint>
@@ -92,6 +93,9 @@ public:
 
     // A changed page saves itself this long after the last change.
     static constexpr int IdleSaveMs = 2000;
+    // While saves fail unnoticed, the text goes to a new recovery file at
+    // most this often.
+    static constexpr int QuietRescueMs = 60000;
 
     // Read access for tests.
     int currentPage() const { return CurrentPage; }
@@ -141,11 +145,16 @@ private:
         QString failure; // why not
     };
     Rescue rescueCurrentPage();
+    // A save failed and the window stays open: the text goes to a recovery
+    // file as well, so that a crash in a run of failing saves takes none
+    // of it. Returns the message, with where the note is kept when told.
+    QString keepAfterFailedSave(const QString& failure, bool told);
     void printText();
     void reportRescue(const QString& failure, const Rescue& rescue);
     int m_rescuedPage = -1; // of the last rescue, and its text and file
     TStringList m_rescuedLines;
     QString m_rescuedPath;
+    QElapsedTimer m_rescuedAt;
     QString m_reportedFailure; // of the last failed save a box told of
     bool m_closeRefused = false;
     bool m_ending = false; // the session is over: no more boxes

@@ -15,7 +15,9 @@
 #include "prefs/core/USetFile.h"
 
 #include <QMessageBox>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <optional>
 
@@ -33,6 +35,7 @@ private Q_SLOTS:
     void sessionEndRescuesWithoutAsking();
     void startTellsAllFailuresInOneMessage();
     void failedSavePointIsReportedOnce();
+    void failedSaveWhileOpenKeepsTheText();
 };
 
 namespace {
@@ -254,6 +257,63 @@ void tst_Rescue::failedSavePointIsReportedOnce()
     }
     f->FormDeactivate();
     QCOMPARE(fx.read("MEMO1.TXT"), QByteArray("again and again!\r\n"));
+}
+
+// The window stays open after these failures, but a crash or a power cut
+// in a run of them would take every word typed since the last save.
+void tst_Rescue::failedSaveWhileOpenKeepsTheText()
+{
+    PinNoteFixture fx;
+    auto f = fx.form();
+    auto* idle = f->findChild<QTimer*>("IdleSave");
+    idle->setInterval(10);
+    QSignalSpy fired(idle, &QTimer::timeout);
+    const SaveBlocker blocked(fx, "read-only folder");
+    const QString failure = "PinNote: Cannot create file " + fx.dir.filePath("MEMO1.TXT") + ": Permission denied";
+    QStringList known;
+    // The newest recovery file, which must be a new one.
+    const auto newlyKept = [&] {
+        QStringList now = fx.recoveryFiles();
+        for (const QString& name : known)
+            now.removeOne(name);
+        known = fx.recoveryFiles();
+        return now.size() == 1 ? now.first() : QString();
+    };
+    const auto keptIn = [&](const QString& name) { return "\nThe note is kept in " + fx.recoveryDir() + "/" + name; };
+
+    QTest::keyClicks(f->Memo, "first");
+    QTRY_COMPARE(fired.size(), 1);
+    QString kept = newlyKept();
+    QVERIFY(!kept.isEmpty());
+    QCOMPARE(fx.recovered(kept), QByteArray("first\r\n"));
+    QCOMPARE(fx.errors, QStringList{failure + keptIn(kept)});
+
+    // The idle saves that fail unnoticed after it leave no file each.
+    QTest::keyClicks(f->Memo, " second");
+    QTRY_COMPARE(fired.size(), 2);
+    QCOMPARE(fx.recoveryFiles(), known);
+    QCOMPARE(fx.errors.size(), 1);
+
+    // Leaving the note, or switching pages, is told with the text as it is.
+    TApplication::guard([&] { f->FormDeactivate(); });
+    kept = newlyKept();
+    QVERIFY(!kept.isEmpty());
+    QCOMPARE(fx.recovered(kept), QByteArray("first second\r\n"));
+    QCOMPARE(fx.errors.size(), 2);
+    QCOMPARE(fx.errors.last(), failure + keptIn(kept));
+    QTest::keyClicks(f->Memo, " third");
+    TApplication::guard([&] { f->TabSet->setTabIndex(1); });
+    QCOMPARE(f->currentPage(), 0);
+    kept = newlyKept();
+    QVERIFY(!kept.isEmpty());
+    QCOMPARE(fx.recovered(kept), QByteArray("first second third\r\n"));
+    QCOMPARE(fx.errors.size(), 3);
+    QCOMPARE(fx.errors.last(), failure + keptIn(kept));
+    // The same text again is the same rescue.
+    TApplication::guard([&] { f->TabSet->setTabIndex(1); });
+    QCOMPARE(fx.recoveryFiles(), known);
+    QCOMPARE(fx.errors.last(), failure + keptIn(kept));
+    QVERIFY(f->isModified());
 }
 
 QTEST_MAIN(tst_Rescue)
