@@ -435,7 +435,7 @@ TPinNoteForm::Rescue TPinNoteForm::rescueCurrentPage()
         return rescue;
     }
     try {
-        rescue.path = writeRecoveryFile(lines, QDir::current().absoluteFilePath(PageFileName(CurrentPage)));
+        rescue.path = writeRecoveryFile(lines, absolutePath(PageFileName(CurrentPage)));
         m_rescuedPage = CurrentPage;
         m_rescuedLines = lines;
         m_rescuedPath = rescue.path;
@@ -462,7 +462,7 @@ QString TPinNoteForm::keepAfterFailedSave(const QString& failure, bool told)
 
 void TPinNoteForm::printText()
 {
-    printError(QStringLiteral("the text of %1 follows:").arg(QDir::current().absoluteFilePath(PageFileName(CurrentPage))));
+    printError(QStringLiteral("the text of %1 follows:").arg(absolutePath(PageFileName(CurrentPage))));
     const QByteArray text = Memo->lines().join(QLatin1Char('\n')).toUtf8() + '\n';
     std::fwrite(text.constData(), 1, size_t(text.size()), stderr);
     std::fflush(stderr);
@@ -521,9 +521,8 @@ void TPinNoteForm::SaveCurrentPage()
     m_reportedFailure.clear();
     m_idleSaveReported = false;
     if (changedElsewhere && !kept.isEmpty()) {
-        const QDir here = QDir::current();
         const QString message = QStringLiteral("%1 was changed by another program. That version is kept as %2.")
-                                    .arg(here.absoluteFilePath(name), here.absoluteFilePath(kept));
+                                    .arg(absolutePath(name), absolutePath(kept));
         // Also on the error output: a save on the way out leaves no time
         // for a box. Otherwise told once the handler that saved is done,
         // not in the middle of it.

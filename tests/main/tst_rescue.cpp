@@ -49,6 +49,8 @@ public:
             QFile::setPermissions(fx.dir.path(), QFile::ReadOwner | QFile::ExeOwner);
         else if (cause == "full disk")
             m_limit.emplace(3);
+        else if (cause == "notes folder deleted")
+            QDir(fx.dir.path()).removeRecursively();
         else if (cause == "a folder in the way") {
             QFile::remove(page);
             QDir(fx.dir.path()).mkdir("MEMO1.TXT");
@@ -73,6 +75,8 @@ void tst_Rescue::failedCloseRescuesAndCloses_data()
     QTest::addColumn<QString>("failure"); // %1: the notes folder
     QTest::newRow("read-only folder") << "read-only folder" << "Cannot create file %1/MEMO1.TXT: Permission denied";
     QTest::newRow("a folder in the way") << "a folder in the way" << "Cannot create file %1/MEMO1.TXT: ";
+    QTest::newRow("notes folder deleted") << "notes folder deleted"
+                                          << "Cannot create file %1/MEMO1.TXT: No such file or directory";
 }
 
 void tst_Rescue::failedCloseRescuesAndCloses()
@@ -93,12 +97,15 @@ void tst_Rescue::failedCloseRescuesAndCloses()
     const QStringList rescued = fx.recoveryFiles();
     QCOMPARE(rescued.size(), 1);
     QCOMPARE(fx.recovered(rescued.first()), QByteArray("bye old\r\n"));
+    // Named after the folder, also when it is gone.
+    const QString folderPart = "MEMO1_" + fx.dir.path().mid(1).replace('/', '_') + "_";
+    QVERIFY2(rescued.first().startsWith(folderPart), qPrintable(rescued.first()));
     QCOMPARE(fx.errors.size(), 1);
     const QString message = fx.errors.first();
     QVERIFY2(message.startsWith("PinNote: " + failure.arg(fx.dir.path())), qPrintable(message));
     QVERIFY2(message.endsWith("\nThe note is kept in " + fx.recoveryDir() + "/" + rescued.first()),
              qPrintable(message));
-    if (cause != "a folder in the way")
+    if (cause == "read-only folder")
         QCOMPARE(fx.read("MEMO1.TXT"), QByteArray("old\r\n"));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QFileInfo>
+#include "platform/core/Files.h"
+
 #include <QString>
 #include <cstring>
 #include <stdexcept>
@@ -27,7 +28,7 @@ inline QString systemReason(int error) { return QString::fromLocal8Bit(std::stre
 namespace errors_detail {
 inline QString fullPath(const QString& fileName)
 {
-    return fileName.isEmpty() ? fileName : QFileInfo(fileName).absoluteFilePath();
+    return absolutePath(fileName);
 }
 // "<text> <file>: <reason>", or "<text>: <file>: <reason>" for texts that
 // name no file themselves; empty parts are left out.

@@ -3,10 +3,12 @@
 #include "platform/core/Errors.h"
 #include "platform/core/TStream.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -133,6 +135,27 @@ QString notARegularFile(unsigned mode)
     if (S_ISCHR(mode) || S_ISBLK(mode))
         return QStringLiteral("Is a device, not a file");
     return QStringLiteral("Not a regular file");
+}
+
+QString absolutePath(const QString& fileName)
+{
+    if (fileName.isEmpty() || QDir::isAbsolutePath(fileName))
+        return QDir::cleanPath(fileName);
+    QString folder = QDir::currentPath();
+    if (folder.isEmpty()) {
+        // getcwd fails once the folder is gone; the kernel still knows
+        // where it was.
+        char target[PATH_MAX];
+        const ssize_t n = ::readlink("/proc/self/cwd", target, sizeof target);
+        if (n <= 0 || n == ssize_t(sizeof target))
+            return fileName;
+        QByteArray path(target, qsizetype(n));
+        const QByteArray gone = " (deleted)";
+        if (path.endsWith(gone))
+            path.chop(gone.size());
+        folder = QFile::decodeName(path);
+    }
+    return QDir::cleanPath(folder + QLatin1Char('/') + fileName);
 }
 
 FileStamp fileStamp(const QString& fileName)

@@ -18,6 +18,12 @@ struct FileStamp {
     friend bool operator==(const FileStamp&, const FileStamp&) = default;
 };
 
+// The full path of a file name, relative ones taken from the working
+// folder, also when that folder has been removed: the notes folder can be
+// deleted under a running program, and messages and rescues must still
+// say where the notes were.
+QString absolutePath(const QString& fileName);
+
 // The stamp of the file a name leads to (links followed), or of an open one.
 FileStamp fileStamp(const QString& fileName);
 FileStamp fileStamp(int fd);
