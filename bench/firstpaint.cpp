@@ -1,38 +1,30 @@
 // firstpaint PROGRAM [ARGS...]: starts the program and prints its pid and
 // the milliseconds from launch to the first drawing into one of its
 // top-level windows, seen through the X DAMAGE extension. The program keeps
-// running. A third figure is the CPU time the program's threads had used
-// by then, in milliseconds: steadier than the wall clock on a busy machine.
+// running. A third figure is the CPU time the program (all its threads)
+// had used by then, in milliseconds: steadier than the wall clock on a busy machine.
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <dirent.h>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <fcntl.h>
 #include <unistd.h>
 
+// The process's CPU clock counts every thread, also those that have ended
+// by now: summing the live threads' figures would leave out a helper that
+// finished before the first paint.
 static double cpuMs(pid_t pid)
 {
-    const std::string dir = "/proc/" + std::to_string(pid) + "/task";
-    double ns = 0;
-    if (DIR* d = opendir(dir.c_str())) {
-        while (dirent* t = readdir(d)) {
-            if (t->d_name[0] == '.')
-                continue;
-            if (FILE* f = std::fopen((dir + "/" + t->d_name + "/schedstat").c_str(), "r")) {
-                unsigned long long run = 0;
-                if (std::fscanf(f, "%llu", &run) == 1)
-                    ns += double(run);
-                std::fclose(f);
-            }
-        }
-        closedir(d);
-    }
-    return ns / 1e6;
+    clockid_t clock;
+    timespec t {};
+    if (clock_getcpuclockid(pid, &clock) != 0 || clock_gettime(clock, &t) != 0)
+        return 0;
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
 int main(int argc, char** argv)
