@@ -1,12 +1,16 @@
 // The yardstick: a bare Qt 6 window of 201 x 67 with a text editor, started
 // the way PinNote is. Like PinNote it reads MEMO1.TXT ... MEMO7.TXT from the
-// working directory, where they exist, and shows the first.
+// working directory, where they exist, and shows the first. With --caption
+// it also shows one line of text, the captions of PinNote's tab strip in the
+// strip's font: the least that a window showing any text at all pays.
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QPlainTextEdit>
 
 int main(int argc, char** argv)
 {
+    const bool caption = argc > 1 && qstrcmp(argv[1], "--caption") == 0;
     QApplication app(argc, argv);
     QString pages[7];
     for (int i = 0; i < 7; ++i) {
@@ -18,7 +22,14 @@ int main(int argc, char** argv)
     window.setWindowTitle(QStringLiteral("Bare"));
     window.setFixedSize(201, 67);
     auto* editor = new QPlainTextEdit(&window);
-    editor->setGeometry(0, 0, 201, 67);
+    editor->setGeometry(0, 0, 201, caption ? 49 : 67);
+    if (caption) {
+        auto* label = new QLabel(QStringLiteral(" 1  2  3  4  5  6  7  ***"), &window);
+        QFont font(QStringLiteral("Arial"));
+        font.setPixelSize(11);
+        label->setFont(font);
+        label->setGeometry(0, 49, 201, 18);
+    }
     editor->setPlainText(pages[0]);
     editor->setFocus();
     window.show();
