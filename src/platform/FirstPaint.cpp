@@ -1,6 +1,7 @@
 #include "platform/FirstPaint.h"
 
 #include <QEvent>
+#include <QPixmapCache>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -61,6 +62,10 @@ void afterFirstPaint(QWidget* window, std::function<void()> task)
 
 void returnStartupMemory()
 {
+    // The style keeps the pictures it drew in Qt's pixmap cache, whose
+    // flush would wake the idle program half a minute later. Drawn again
+    // when needed.
+    QPixmapCache::clear();
 #if defined(__GLIBC__)
     malloc_trim(0);
 #endif

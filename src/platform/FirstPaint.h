@@ -14,5 +14,7 @@ inline constexpr int FirstPaintLatestMs = 1000;
 
 // Hands the heap pages that start-up used and freed back to the system. The
 // C library keeps them resident otherwise: the font configuration's parse
-// and the icon's pictures leave about 60 KB behind.
+// and the icon's pictures leave about 60 KB behind. The pictures the style
+// cached for the first paint go too, and with them the cache's flush half a
+// minute later, which would wake the idle program once.
 void returnStartupMemory();
