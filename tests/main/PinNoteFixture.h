@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <memory>
 
 // A working directory of its own for each test, and the errors the
@@ -57,4 +58,12 @@ struct PinNoteFixture {
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
     }
     std::unique_ptr<TPinNoteForm> form() const { return std::make_unique<TPinNoteForm>(); }
+    // The form's idle save, made to come 10 ms after the last change.
+    static QTimer* quickIdleSave(TPinNoteForm& form)
+    {
+        auto* idle = form.findChild<QTimer*>(QStringLiteral("IdleSave"));
+        if (idle)
+            idle->setInterval(10);
+        return idle;
+    }
 };

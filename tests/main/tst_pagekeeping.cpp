@@ -138,8 +138,7 @@ void tst_PageKeeping::failingIdleSaveIsReportedOnce()
 {
     PinNoteFixture fx;
     auto f = fx.form();
-    auto* idle = f->findChild<QTimer*>("IdleSave");
-    idle->setInterval(10);
+    auto* idle = PinNoteFixture::quickIdleSave(*f);
     QSignalSpy fired(idle, &QTimer::timeout);
     {
         FileSizeLimit small{4};
@@ -166,8 +165,7 @@ void tst_PageKeeping::failedSwitchLeavesNoIdleSavePending()
 {
     PinNoteFixture fx;
     auto f = fx.form();
-    auto* idle = f->findChild<QTimer*>("IdleSave");
-    idle->setInterval(10);
+    auto* idle = PinNoteFixture::quickIdleSave(*f);
     QSignalSpy fired(idle, &QTimer::timeout);
     FileSizeLimit small{4};
     QTest::keyClicks(f->Memo, "too long to save");

@@ -272,9 +272,7 @@ void tst_Rescue::failedSaveWhileOpenKeepsTheText()
 {
     PinNoteFixture fx;
     auto f = fx.form();
-    auto* idle = f->findChild<QTimer*>("IdleSave");
-    idle->setInterval(10);
-    QSignalSpy fired(idle, &QTimer::timeout);
+    QSignalSpy fired(PinNoteFixture::quickIdleSave(*f), &QTimer::timeout);
     const SaveBlocker blocked(fx, "read-only folder");
     const QString failure = "PinNote: Cannot create file " + fx.dir.filePath("MEMO1.TXT") + ": Permission denied";
     QStringList known;
