@@ -359,8 +359,6 @@ void TPinNoteForm::FormDeactivate()
         if (!told)
             return;
         m_reportedFailure = failure;
-        if (message == failure)
-            throw;
         throw Exception(message);
     }
 }
@@ -695,11 +693,7 @@ void TPinNoteForm::TabSetClick()
             // Nothing is lost: the strip goes back to the page the editor
             // still holds, which stays modified.
             TabSet->setTabIndex(CurrentPage);
-            const QString failure = messageOf(e);
-            const QString message = keepAfterFailedSave(failure, true);
-            if (message == failure)
-                throw;
-            throw Exception(message);
+            throw Exception(keepAfterFailedSave(messageOf(e), true));
         }
     }
     if (t == StarPage) {
