@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Seed a506998d maintainers <maintainers@users.noreply.c-seed-a506998d.example>
 """Draws PinNote's icon, the note pad window itself, as an SVG and as the
 PNGs of the hicolor icon theme (16 to 256 pixels).
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Seed a506998d maintainers <maintainers@users.noreply.c-seed-a506998d.example>
 // The yardstick: a bare Qt 6 window of 201 x 67 with a text editor, started
 // the way PinNote is. Like PinNote it reads MEMO1.TXT ... MEMO7.TXT from the
 // working directory, where they exist, and shows the first. With --caption

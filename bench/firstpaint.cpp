@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Seed a506998d maintainers <maintainers@users.noreply.c-seed-a506998d.example>
 // firstpaint PROGRAM [ARGS...]: starts the program and prints its pid and
 // the milliseconds from launch to the first drawing into one of its
 // top-level windows, seen through the X DAMAGE extension. The program keeps

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Seed a506998d maintainers <maintainers@users.noreply.c-seed-a506998d.example>
 // latency WINDOW key COUNT | latency WINDOW click X Y: sends input through
 // XTEST and prints, for each input, the milliseconds from its sending to the
 // first change of the window's pixels, seen through the X DAMAGE extension.

@@ -1,3 +1,5 @@
+/* SPDX-License-Identifier: GPL-3.0-or-later */
+/* SPDX-FileCopyrightText: 2026 Seed a506998d maintainers <maintainers@users.noreply.c-seed-a506998d.example> */
 /* Made by tools/startup-order: the code that start-up runs, side by side
    before the rest, so that code it never runs is not read in. */
 SECTIONS

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Seed a506998d maintainers <maintainers@users.noreply.c-seed-a506998d.example>
 """Resting the pointer on the tab strip shows its hint as a balloon below
 and left of the pointer, above the main window and without taking the
 focus or a place in the window list; a click hides it."""

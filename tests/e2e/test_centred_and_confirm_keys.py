@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Seed a506998d maintainers <maintainers@users.noreply.c-seed-a506998d.example>
 """Centred windows and the Confirm dialog's keys in the real program: the
 main window and the Confirm dialog lie with their frames at the centre of
 the screen (within a pixel); in the Confirm dialog, with the focus on a

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Seed a506998d maintainers <maintainers@users.noreply.c-seed-a506998d.example>
 """The clipboard bar and the clear button in the real program: a right
 click, "Select all text" and "Copy selected text" put the page on the
 desktop's clipboard; the clear button asks, empties the page, and its file

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Seed a506998d maintainers <maintainers@users.noreply.c-seed-a506998d.example>
 """The command line of the real program: --help, --version and an unknown
 option touch no file, not even without a display; `pinnote FOLDER` and
 `pinnote --user-notes` create their folder and keep the notes there; the

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Seed a506998d maintainers <maintainers@users.noreply.c-seed-a506998d.example>
 """A note typed and left alone for 3 s is on disk, whole, when the program
 is then killed with SIGKILL: nothing else but the pause saved it."""
 

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Seed a506998d maintainers <maintainers@users.noreply.c-seed-a506998d.example>
 """The Info and Authors buttons of the " ***" page in the real program: each
 opens its dialog at its size, centred with its frame and above the others
 (the Authors dialog at once, on a machine without a sound device, and

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Seed a506998d maintainers <maintainers@users.noreply.c-seed-a506998d.example>
 """Types two lines into the real program, switches to another program and
 finds them in MEMO1.TXT; a restart shows them again; the session ending
 saves a changed note."""

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Seed a506998d maintainers <maintainers@users.noreply.c-seed-a506998d.example>
 """The keyboard in the real program: Ctrl+Page Down from page 1 shows page 2
 and saves page 1; Alt+8 shows the " ***" page and Alt+1 brings page 1 back;
 Shift+F10 opens the clipboard bar and Escape closes it with no action."""

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Seed a506998d maintainers <maintainers@users.noreply.c-seed-a506998d.example>
 """On the " ***" page: Options, one click on the colour box, Digital, OK.
 The digital clock shows at once and page 1 is aqua; after a restart both
 are still so, and PINNOTE.SET holds the 38 bytes of the record. A double

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Seed a506998d maintainers <maintainers@users.noreply.c-seed-a506998d.example>
 """Pasting never ends the program: Ctrl+V, Shift+Insert and the clipboard
 bar's Paste with an empty clipboard and with one whose owner has quit, and
 Ctrl+V with an owner that hangs; a middle click in the note changes

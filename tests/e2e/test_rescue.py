@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Seed a506998d maintainers <maintainers@users.noreply.c-seed-a506998d.example>
 """Nothing typed is lost on the way out. SIGTERM, SIGHUP and SIGINT in a
 read-only folder each end the program within 5 s, and the words are in a
 recovery file and on the error output; closing with a read-only page file puts the words into a

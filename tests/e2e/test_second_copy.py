@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Seed a506998d maintainers <maintainers@users.noreply.c-seed-a506998d.example>
 """A second PinNote started in the same notes folder brings the first
 one's window to the front, also from the task bar, and ends with status 0
 without touching a file; a copy killed with SIGKILL does not keep the

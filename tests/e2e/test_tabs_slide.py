@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Seed a506998d maintainers <maintainers@users.noreply.c-seed-a506998d.example>
 """Presses on tab " 1" and slides right to " ***" and back with the left
 button held: the pages come and go in turn, and the changed ones are saved
 as they are left."""

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Seed a506998d maintainers <maintainers@users.noreply.c-seed-a506998d.example>
 # Runs FUZZER for SECONDS on a fresh copy of the seeds in SEEDS, inside
 # WORK, so that neither new inputs nor crash files reach the source tree.
 file(REMOVE_RECURSE "${WORK}")

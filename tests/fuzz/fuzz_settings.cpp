@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Seed a506998d maintainers <maintainers@users.noreply.c-seed-a506998d.example>
 // Reads arbitrary bytes as a preferences record. Whatever the reader makes
 // of them has to write a record that reads back to the same fields and the
 // same bytes, and the read must not touch MemoColor.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Seed a506998d maintainers <maintainers@users.noreply.c-seed-a506998d.example>
 // Reads arbitrary bytes as a wave file: whatever is accepted holds whole
 // frames of a playable layout, taken from inside the input.
 #include "platform/core/WaveFile.h"

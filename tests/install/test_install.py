@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Seed a506998d maintainers <maintainers@users.noreply.c-seed-a506998d.example>
 """`cmake --install` into a temporary DESTDIR: the program, a desktop entry
 and metainfo that their validators accept, the icon in every size, the
 manual page, the Info and Authors dialogs' pictures and laugh; the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Seed a506998d maintainers <maintainers@users.noreply.c-seed-a506998d.example>
 // Saves pages through the main window as fast as it can, for a harness
 // that kills it with SIGKILL at random moments (crash_saves.py). Version g
 // goes to page g % 7; after each save, g is written to the output.

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Seed a506998d maintainers <maintainers@users.noreply.c-seed-a506998d.example>
 """Kills a program that saves pages through the main window in a loop
 (crash_saver) with SIGKILL at random moments, many times over, and after
 each kill checks that every MEMOn.TXT holds its old or its new version,

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Seed a506998d maintainers <maintainers@users.noreply.c-seed-a506998d.example>
 // Writes the window icon's pictures as C++ source: for each PNG file given,
 // its palette and its runs of equal pixels (see src/main/core/IconPictures.h).
 // Usage: iconruns OUTPUT.cpp SIZE=FILE.png ...

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Seed a506998d maintainers <maintainers@users.noreply.c-seed-a506998d.example>
 // Draws the LED check box and radio button in each of their states, as the
 // controls themselves paint them, into a picture three times the size:
 //   picture_toggles docs/toggles.png
