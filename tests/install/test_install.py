@@ -1,12 +1,17 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 Seed a506998d maintainers <maintainers@users.noreply.c-seed-a506998d.example>
 """`cmake --install` into a temporary DESTDIR: the program, a desktop entry
-and metainfo that their validators accept, the icon in every size, the
-manual page, the Info and Authors dialogs' pictures and laugh; the
-installed program answers --version."""
+and metainfo that their validators accept, the icon in every size, a
+manual page that groff takes without a warning and that names the paths of
+the prefix it went to, the Info and Authors dialogs' pictures and laugh; the
+installed program answers --version. Installing again over it, as an
+upgrade does, leaves the same files and does not touch a user's notes,
+preferences and recovery files."""
 
 import gzip
+import hashlib
 import os
+import re
 import struct
 import subprocess
 import sys
@@ -22,8 +27,47 @@ def run(*args, **kw):
     return r.stdout
 
 
+def install(dest, prefix):
+    run(cmake, "--install", build, "--prefix", prefix, env=dict(os.environ, DESTDIR=dest))
+    with open(os.path.join(build, "install_manifest.txt")) as f:
+        return f.read().split()
+
+
+def manual(dest, prefix):
+    with gzip.open(os.path.join(dest + prefix, "share", "man", "man1", "pinnote.1.gz"), "rt") as f:
+        return f.read()
+
+
+def tree(root, times=False):
+    """Every path under root with its kind and mode, its bytes, and with
+    times its modification time."""
+    seen = {}
+    for parent, dirs, files in os.walk(root):
+        for name in dirs + files:
+            path = os.path.join(parent, name)
+            st = os.lstat(path)
+            digest = None
+            if os.path.isfile(path) and not os.path.islink(path):
+                with open(path, "rb") as f:
+                    digest = hashlib.sha256(f.read()).hexdigest()
+            seen[os.path.relpath(path, root)] = (st.st_mode, digest, st.st_mtime_ns if times else None)
+    return seen
+
+
+# The manual is made for the prefix given at install time, not the one
+# configured: each names its own paths and no other.
+for prefix, other in (("/usr", "/opt/pinnote"), ("/opt/pinnote", "/usr/share")):
+    with tempfile.TemporaryDirectory() as dest:
+        install(dest, prefix)
+        text = manual(dest, prefix)
+        for path in (f"{prefix}/share/pinnote", f"{prefix}/bin/pinnote",
+                     f"{prefix}/share/applications/{APP_ID}.desktop"):
+            assert path in text, (prefix, path)
+        assert other not in text and not re.search(r"@[A-Z_]+@", text), (prefix, other)
+
 with tempfile.TemporaryDirectory() as dest:
-    run(cmake, "--install", build, "--prefix", "/usr", env=dict(os.environ, DESTDIR=dest))
+    installed = install(dest, "/usr")
+    assert installed and all(p.startswith(dest + "/usr/") for p in installed), installed
     usr = os.path.join(dest, "usr")
     share = os.path.join(usr, "share")
 
@@ -53,8 +97,7 @@ with tempfile.TemporaryDirectory() as dest:
     with open(os.path.join(icons, "scalable", "apps", f"{APP_ID}.svg")) as f:
         assert f.read().startswith("<svg "), "scalable icon"
 
-    with gzip.open(os.path.join(share, "man", "man1", "pinnote.1.gz"), "rt") as f:
-        text = f.read()
+    text = manual(dest, "/usr")
     r = subprocess.run(["groff", "-man", "-Tutf8", "-ww", "-z"], input=text, capture_output=True, text=True)
     assert r.returncode == 0 and r.stderr == "", r.stderr
     assert "@PROJECT_VERSION@" not in text and r"\-\-user\-notes" in text
@@ -64,4 +107,22 @@ with tempfile.TemporaryDirectory() as dest:
     for name, magic in (("INFO.BMP", b"BM"), ("AUTHORS.BMP", b"BM"), ("CHUCKLE.WAV", b"RIFF")):
         with open(os.path.join(data, name), "rb") as f:
             assert f.read(len(magic)) == magic, name
+
+    # A user's files beside the installation, then the same install again.
+    home = os.path.join(dest, "home", "ann")
+    user_files = {
+        ".local/share/pinnote/MEMO1.TXT": b"kept\r\n",
+        ".local/share/pinnote/MEMO2.TXT.BAK": b"\xff\xfeo\x00l\x00d\x00",
+        ".local/share/pinnote/PINNOTE.SET": bytes(range(64)),
+        ".local/state/pinnote/MEMO3_home_ann_notes_20261222-061502.TXT": b"rescued\r\n",
+    }
+    for name, data in user_files.items():
+        os.makedirs(os.path.dirname(os.path.join(home, name)), exist_ok=True)
+        with open(os.path.join(home, name), "wb") as f:
+            f.write(data)
+    before, before_home = tree(usr), tree(home, times=True)
+    assert install(dest, "/usr") == installed
+    after = tree(usr)
+    assert after == before, set(after.items()) ^ set(before.items())
+    assert tree(home, times=True) == before_home, "the user's files changed"
 print("ok")
