@@ -67,7 +67,8 @@ for prefix, other in (("/usr", "/opt/pinnote"), ("/opt/pinnote", "/usr/share")):
 
 with tempfile.TemporaryDirectory() as dest:
     installed = install(dest, "/usr")
-    assert installed and all(p.startswith(dest + "/usr/") for p in installed), installed
+    # Nothing goes outside the prefix, where a user's files are.
+    assert installed and all(p.startswith("/usr/") and os.path.isfile(dest + p) for p in installed), installed
     usr = os.path.join(dest, "usr")
     share = os.path.join(usr, "share")
 
