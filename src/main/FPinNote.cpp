@@ -278,12 +278,12 @@ void TPinNoteForm::FormCreate()
         const QString name = PageFileName(i);
         names.append(name);
         try {
-            if (!QFileInfo::exists(name))
+            if (!fileStamp(name).exists)
                 createEmptyPageFile(name);
             loadPage(i);
         } catch (const std::exception& e) {
             Pages[i]->clear();
-            m_keepFile[i] = QFileInfo::exists(name);
+            m_keepFile[i] = fileStamp(name).exists;
             failures.append(messageOf(e));
         }
     }

@@ -2,9 +2,10 @@
 // SPDX-FileCopyrightText: 2026 Seed a506998d maintainers <maintainers@users.noreply.c-seed-a506998d.example>
 #include "platform/Sound.h"
 
+#include "platform/core/Errors.h"
+#include "platform/core/Files.h"
 #include "platform/core/WaveFile.h"
 
-#include <QFile>
 #include <algorithm>
 #include <alsa/asoundlib.h>
 #include <chrono>
@@ -152,12 +153,18 @@ bool sndPlaySound(const QString& fileName, unsigned)
         observer()(fileName);
     if (fileName.isEmpty())
         return false;
-    QFile file(fileName);
-    // A sound file is small; a huge one is not read whole.
-    constexpr qint64 MaxBytes = 64 * 1024 * 1024;
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxBytes)
+    // A sound file is small; a huge one is not read whole. Only a regular
+    // file, through the links PinNote follows.
+    constexpr qsizetype MaxBytes = 64 * 1024 * 1024;
+    FileContents file;
+    try {
+        file = readRegularFile(fileName, MaxBytes);
+    } catch (const Exception&) {
         return false;
-    const auto sound = parseWave(file.readAll());
+    }
+    if (!file.complete)
+        return false;
+    const auto sound = parseWave(file.bytes);
     if (!sound || sound->frames() == 0)
         return false;
     return play(*sound);

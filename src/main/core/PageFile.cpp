@@ -9,7 +9,10 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 QString PageFileName(int i) { return QStringLiteral("MEMO%1.TXT").arg(i + 1); }
 
@@ -112,9 +115,15 @@ FileStamp savePageFile(const TStringList& lines, const QString& fileName)
 
 void createEmptyPageFile(const QString& fileName)
 {
-    QFile f(fileName);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        throw EFCreateError(fileName, f.errorString());
+    // Only a name that holds nothing: O_EXCL passes no link, not even one
+    // that leads nowhere.
+    if (leadsThroughForeignLink(fileName))
+        throw EFCreateError(fileName, foreignLinkReason());
+    const int fd = ::open(QFile::encodeName(fileName).constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0)
+        throw EFCreateError(fileName, systemReason(errno));
+    ::close(fd);
 }
 
 bool LinesEqual(const TStringList& A, const TStringList& B)

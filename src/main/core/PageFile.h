@@ -45,8 +45,9 @@ LoadedPage loadPageFile(const QString& fileName);
 // EFCreateError or EWriteError.
 FileStamp savePageFile(const TStringList& lines, const QString& fileName);
 
-// Creates a missing page file of 0 bytes. Nothing is lost if a crash undoes
-// it, so it is not flushed to disk. Throws EFCreateError.
+// Creates a missing page file of 0 bytes, never through a link. Nothing is
+// lost if a crash undoes it, so it is not flushed to disk. Throws
+// EFCreateError.
 void createEmptyPageFile(const QString& fileName);
 
 bool LinesEqual(const TStringList& A, const TStringList& B);

@@ -17,6 +17,8 @@
 namespace {
 
 constexpr qsizetype MaxFolderPart = 120; // keeps the name well under NAME_MAX
+// Far above any page a person types, and a leftover is read whole.
+constexpr qsizetype MaxLeftoverBytes = qsizetype(256) << 20;
 
 void syncFolder(const QByteArray& folder)
 {
@@ -32,7 +34,7 @@ void syncFolder(const QByteArray& folder)
 QByteArray writeTemporary(const QByteArray& folder, const QByteArray& bytes, const QString& target)
 {
     QByteArray path = folder + "/.rescue-XXXXXX";
-    const int fd = ::mkostemp(path.data(), O_CLOEXEC);
+    const int fd = createPrivateFile(path);
     if (fd < 0)
         throw EFCreateError(QFile::decodeName(path), systemReason(errno));
     int error = 0;
@@ -63,6 +65,10 @@ QString makeFolder()
     QDir().mkpath(QFileInfo(folder).absolutePath());
     if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0 && errno != EEXIST)
         throw EFCreateError(folder, systemReason(errno));
+    // Another user's link would lead the rescued notes where that user
+    // can take them.
+    if (leadsThroughForeignLink(folder))
+        throw EFCreateError(folder, foreignLinkReason());
     if (!QFileInfo(folder).isDir())
         throw EFCreateError(folder, systemReason(ENOTDIR));
     return folder;
@@ -169,19 +175,27 @@ LeftoverSaves clearLeftoverSaves(const QStringList& pageFileNames, const QDateTi
             continue;
         const QString path = folder.filePath(name);
         const QString page = folder.filePath(pages.at(owner));
-        const QFileInfo info(path);
-        if (info.isSymLink() || !info.isFile())
+        // Only a regular file of that name: a leftover is never a link of
+        // PinNote's making, and the open follows no other user's link
+        // should the name change after this look.
+        if (QFileInfo(path).isSymLink() || !fileStamp(path).regular)
             continue;
-        QFile leftover(path);
-        if (!leftover.open(QIODevice::ReadOnly)) {
-            result.failures.append(EFOpenError(path, leftover.errorString()).message());
+        FileContents leftover;
+        try {
+            leftover = readRegularFile(path, MaxLeftoverBytes);
+        } catch (const Exception& e) {
+            result.failures.append(e.message());
             continue;
         }
-        const QByteArray bytes = leftover.readAll();
-        leftover.close();
+        if (!leftover.complete)
+            continue; // too big to be a save of a page: left where it is
+        const QByteArray& bytes = leftover.bytes;
         QByteArray pageBytes;
-        if (QFile f(page); QFileInfo(page).isFile() && f.open(QIODevice::ReadOnly))
-            pageBytes = f.readAll();
+        try {
+            pageBytes = readRegularFile(page, MaxLeftoverBytes).bytes;
+        } catch (const Exception&) {
+            // No page to compare with: the leftover is other text.
+        }
         if (bytes != pageBytes) {
             try {
                 result.rescued.append(writeRecoveryFile(bytes, page, when));

@@ -3,8 +3,9 @@
 #include "platform/core/BitmapFile.h"
 
 #include "platform/core/Errors.h"
+#include "platform/core/Files.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QImageReader>
 #include <QtEndian>
 
@@ -12,9 +13,9 @@ namespace {
 
 // Qt's reader fills missing rows of a cut-off file; the old platform's
 // stream ran out of data instead. Uncompressed pixel data must be whole.
-bool pixelsComplete(QFile& file)
+bool pixelsComplete(const QByteArray& file)
 {
-    const QByteArray head = file.peek(54);
+    const QByteArray head = file.left(54);
     if (head.size() < 30)
         return true; // too short to judge; the reader rejects it
     const char* d = head.constData();
@@ -30,20 +31,23 @@ bool pixelsComplete(QFile& file)
     if (compression != BI_RGB && compression != BI_BITFIELDS)
         return true;
     const qint64 stride = (width * bits + 31) / 32 * 4;
-    return qint64(offset) + stride * height <= file.size();
+    return qint64(offset) + stride * height <= qint64(file.size());
 }
 
 } // namespace
 
 QImage loadBitmapFile(const QString& fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EFOpenError(fileName, file.errorString());
+    // Only a regular file, through the links PinNote follows. Bigger than
+    // the largest picture the reader would make anyway.
+    constexpr qsizetype MaxBytes = qsizetype(256) << 20;
+    FileContents contents = readRegularFile(fileName, MaxBytes);
     // Only a bitmap: a picture of another kind under a .BMP name is as
     // invalid as it was on the old platform.
-    if (!pixelsComplete(file))
+    if (!contents.complete || !pixelsComplete(contents.bytes))
         throw EInvalidGraphic(fileName);
+    QBuffer file(&contents.bytes);
+    file.open(QIODevice::ReadOnly);
     QImageReader reader(&file, "bmp");
     reader.setAutoDetectImageFormat(false);
     const QImage image = reader.read();

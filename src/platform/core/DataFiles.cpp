@@ -2,9 +2,10 @@
 // SPDX-FileCopyrightText: 2026 Seed a506998d maintainers <maintainers@users.noreply.c-seed-a506998d.example>
 #include "platform/core/DataFiles.h"
 
+#include "platform/core/Files.h"
+
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 
 namespace {
 
@@ -14,8 +15,9 @@ QStringList& overriddenDirs()
     return dirs;
 }
 
-// A folder or a device under the name is not the file.
-bool isRegularFile(const QString& path) { return QFileInfo(path).isFile(); }
+// A folder or a device under the name is not the file, and neither is a
+// link PinNote does not follow.
+bool isRegularFile(const QString& path) { return fileStamp(path).regular; }
 
 } // namespace
 

@@ -58,30 +58,29 @@ QString whyNotWritable(const QString& fileName, const QString& fallback)
 TFileStream::TFileStream(const QString& fileName, Mode mode) : m_fileName(fileName)
 {
     if (mode == fmOpenRead) {
-        m_file = std::make_unique<QFile>(fileName);
-        if (!m_file->open(QIODevice::ReadOnly))
-            throw EFOpenError(fileName, m_file->errorString());
+        QString why;
+        m_readFd = openRegularFile(fileName, O_RDONLY, &why);
+        if (m_readFd < 0)
+            throw EFOpenError(fileName, why);
         return;
     }
-    // Never through a link into a device or a FIFO: the save would put a
-    // file in its place.
-    const QByteArray name = QFile::encodeName(fileName);
-    struct stat st {};
-    if (::stat(name.constData(), &st) == 0 && !S_ISREG(st.st_mode))
-        throw EFCreateError(fileName, notARegularFile(st.st_mode));
+    // Never through another user's link, nor through a link into a device
+    // or a FIFO: the save would put a file in its place. The user's own
+    // link is written through.
+    QString why;
+    m_targetPath = saveTarget(fileName, &why);
+    if (m_targetPath.isEmpty())
+        throw EFCreateError(fileName, why);
     // A file the user made read-only stays unwritten, as with any editor.
-    if (::faccessat(AT_FDCWD, name.constData(), F_OK, 0) == 0
-        && ::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) != 0)
+    if (::faccessat(AT_FDCWD, m_targetPath.constData(), F_OK, 0) == 0
+        && ::faccessat(AT_FDCWD, m_targetPath.constData(), W_OK, AT_EACCESS) != 0)
         throw EFCreateError(fileName, systemReason(errno));
-    m_targetPath = name;
-    if (char* real = ::realpath(name.constData(), nullptr)) { // a link is written through
-        m_targetPath = real;
-        ::free(real);
-    }
+    // A link swapped in since the look above is replaced by the rename,
+    // never written through: the target is checked again at the commit.
     // The same folder, so that the rename is atomic; the name's six letters
     // are what the start-up sweep of interrupted saves looks for.
     m_tempPath = m_targetPath + ".XXXXXX";
-    m_fd = ::mkostemp(m_tempPath.data(), O_CLOEXEC);
+    m_fd = createPrivateFile(m_tempPath);
     if (m_fd < 0) {
         const int error = errno;
         throw EFCreateError(fileName, whyNotWritable(fileName, systemReason(error)));
@@ -90,6 +89,8 @@ TFileStream::TFileStream(const QString& fileName, Mode mode) : m_fileName(fileNa
 
 TFileStream::~TFileStream()
 {
+    if (m_readFd >= 0)
+        ::close(m_readFd);
     if (m_fd >= 0) { // never committed: the old file stays as it was
         ::close(m_fd);
         ::unlink(m_tempPath.constData());
@@ -98,10 +99,20 @@ TFileStream::~TFileStream()
 
 int TFileStream::read(void* buffer, int count)
 {
-    if (count <= 0 || !m_file)
+    if (count <= 0 || m_readFd < 0)
         return 0;
-    const qint64 n = m_file->read(static_cast<char*>(buffer), count);
-    return n > 0 ? int(n) : 0;
+    // Up to count bytes, as a file stream delivers them: a short read only
+    // at the end of the file.
+    int done = 0;
+    while (done < count) {
+        const ssize_t n = ::read(m_readFd, static_cast<char*>(buffer) + done, size_t(count - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        done += int(n);
+    }
+    return done;
 }
 
 // Straight to the temporary file's descriptor, so that a failure keeps the
@@ -146,8 +157,10 @@ void syncDirectoryOf(const QString& fileName)
 // keeps what it may: the group, then the mode.
 void keepOwnerAndMode(int fd, const QByteArray& fileName)
 {
+    // The name itself: a link put there since the stream was made is
+    // replaced, and lends the new file nothing.
     struct stat old {};
-    if (::stat(fileName.constData(), &old) != 0 || !S_ISREG(old.st_mode)) {
+    if (::lstat(fileName.constData(), &old) != 0 || !S_ISREG(old.st_mode)) {
         // A new file gets the mode any new file of the process gets, not
         // the temporary file's 0600.
         const mode_t mask = ::umask(0);
@@ -155,10 +168,7 @@ void keepOwnerAndMode(int fd, const QByteArray& fileName)
         ::fchmod(fd, 0666 & ~mask);
         return;
     }
-    if (::fchown(fd, old.st_uid, old.st_gid) != 0 && ::fchown(fd, uid_t(-1), old.st_gid) != 0) {
-        // Neither: the file stays the process's own.
-    }
-    ::fchmod(fd, old.st_mode & 07777);
+    takeOwnerAndMode(fd, old);
 }
 } // namespace
 

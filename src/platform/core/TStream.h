@@ -7,9 +7,6 @@
 #include <QByteArray>
 #include <QString>
 
-#include <memory>
-
-class QFileDevice;
 
 // The old library's byte stream, reduced to the two operations its users
 // need. Neither reports an error to the caller: a read at the end of the
@@ -42,11 +39,13 @@ private:
     qsizetype m_position = 0;
 };
 
-// A stream over a file. Created for writing, it writes to a temporary file
-// beside the target, and only commit() puts it in the target's place; a
-// stream destroyed without a commit leaves the old file as it was. A
-// target that exists must be a regular file (a link to one is written
-// through); the new file keeps its mode, and its owner where the process
+// A stream over a file. Opened for reading, it reads only a regular file,
+// through the links PinNote follows (Files.h). Created for writing, it
+// writes to a temporary file beside the target, and only commit() puts it
+// in the target's place; a stream destroyed without a commit leaves the
+// old file as it was. A target that exists must be a regular file (a link
+// of the user's own to one is written through, another user's link is
+// refused); the new file keeps its mode, and its owner where the process
 // may set it.
 class TFileStream : public TStream {
 public:
@@ -66,7 +65,7 @@ public:
     FileStamp commit();
 
 private:
-    std::unique_ptr<QFileDevice> m_file; // reading
+    int m_readFd = -1;
     QString m_fileName;
     // Writing: the temporary file beside the target, and the target itself
     // (a link's target, so that the link stays).
