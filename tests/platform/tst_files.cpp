@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Seed a506998d maintainers <maintainers@users.noreply.c-seed-a506998d.example>
 #include "FileKind.h"
+#include "OtherUser.h"
 
 #include "platform/core/Errors.h"
 #include "platform/core/Files.h"
 #include "platform/core/TStream.h"
+#include "main/core/PageFile.h"
+#include "main/core/Recovery.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +15,7 @@
 #include <QTest>
 
 #include <cstring>
+#include <optional>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -31,13 +35,37 @@ QByteArray readFile(const QString& name)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
 }
 
+int modeOf(const QString& name)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(name).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
+// What the other user plants: "planted" in a shared folder of dir, a link
+// to the user's private file dir/secret, then moved (its owner kept) to
+// name.
+void plantForeignLink(const QString& name, const QString& dir)
+{
+    const QString secret = dir + QStringLiteral("/secret");
+    writeFile(secret, "secret");
+    QVERIFY(QFile::setPermissions(secret, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    QVERIFY(openToOthers(dir));
+    QVERIFY(makeSharedFolder(dir + QStringLiteral("/shared")));
+    const QString planted = dir + QStringLiteral("/shared/planted");
+    QVERIFY(linkAsOtherUser(secret, planted));
+    QCOMPARE(::rename(QFile::encodeName(planted).constData(), QFile::encodeName(name).constData()), 0);
+    QCOMPARE(ownerOf(name), OtherUid);
+}
+
 // Makes a name that is no regular file: a FIFO, a socket, a directory, a
-// link to a device or to a FIFO. Kept inside dir, so that a fault writes
-// nothing outside it.
+// link to a device or to a FIFO, another user's link to a file. Kept
+// inside dir, so that a fault writes nothing outside it.
 void makeSpecial(const QString& kind, const QString& name, const QString& dir)
 {
     const QByteArray path = QFile::encodeName(name);
-    if (kind == "fifo") {
+    if (kind == "another user's link") {
+        plantForeignLink(name, dir);
+    } else if (kind == "fifo") {
         QCOMPARE(::mkfifo(path.constData(), 0600), 0);
     } else if (kind == "dir") {
         QVERIFY(QDir().mkdir(name));
@@ -64,6 +92,8 @@ class tst_Files : public QObject {
 private Q_SLOTS:
     void readsOnlyRegularFiles_data();
     void readsOnlyRegularFiles();
+    void followsOnlyTrustedLinks_data();
+    void followsOnlyTrustedLinks();
     void readsAtMostTheLimit();
     void stampChangesWithAnotherWrite();
     void keepsRegularFileWithoutReadingIt();
@@ -71,8 +101,11 @@ private Q_SLOTS:
     void keepsLinkedFileAsItsText();
     void movesOtherKindsAside_data();
     void movesOtherKindsAside();
+    void saveNeverWritesThroughToOtherKinds_data();
     void saveNeverWritesThroughToOtherKinds();
     void saveKeepsModeAndOwner();
+    void everyCopyIsPrivateUntilItHasTheOriginalsMode_data();
+    void everyCopyIsPrivateUntilItHasTheOriginalsMode();
 };
 
 void tst_Files::readsOnlyRegularFiles_data()
@@ -83,6 +116,7 @@ void tst_Files::readsOnlyRegularFiles_data()
     QTest::newRow("directory") << "dir";
     QTest::newRow("link to /dev/zero") << "link to /dev/zero";
     QTest::newRow("link to a FIFO") << "link to a fifo";
+    QTest::newRow("another user's link to a file") << "another user's link";
 }
 
 // A FIFO opened for reading waits for a writer, and /dev/zero never ends:
@@ -90,10 +124,92 @@ void tst_Files::readsOnlyRegularFiles_data()
 void tst_Files::readsOnlyRegularFiles()
 {
     QFETCH(QString, kind);
+    if (kind == "another user's link" && !canActAsOtherUser())
+        QSKIP("needs root, to act as another user");
     QTemporaryDir dir;
     const QString name = dir.filePath("MEMO1.TXT");
     makeSpecial(kind, name, dir.path());
     QVERIFY_THROWS_EXCEPTION(EFOpenError, readRegularFile(name, 1 << 20));
+    QVERIFY_THROWS_EXCEPTION(EFOpenError, TFileStream(name, TFileStream::fmOpenRead));
+    QVERIFY(!fileStamp(name).regular);
+}
+
+void tst_Files::followsOnlyTrustedLinks_data()
+{
+    QTest::addColumn<QString>("link");  // who made it, and in which folder
+    QTest::addColumn<bool>("asOther"); // the program runs as the other user
+    QTest::addColumn<bool>("followed");
+    QTest::newRow("the user's own, in a shared folder") << "own, shared" << false << true;
+    QTest::newRow("another user's, in a shared folder") << "other's, shared" << false << false;
+    QTest::newRow("another user's, in a folder of root's") << "other's, root's folder" << false << false;
+    QTest::newRow("the user's own, to another user's") << "own to other's" << false << false;
+    QTest::newRow("root's, in a folder only root can write") << "root's, root's folder" << true << true;
+    QTest::newRow("root's, in a shared folder") << "root's, shared" << true << false;
+}
+
+// Whoever runs it, a link is followed only when that user or root (in a
+// folder only root can write) made it; it is then read and written as
+// the file it leads to. Any other is no file: not read, not written
+// through, not stamped as regular.
+void tst_Files::followsOnlyTrustedLinks()
+{
+    QFETCH(QString, link);
+    QFETCH(bool, asOther);
+    QFETCH(bool, followed);
+    if (!canActAsOtherUser())
+        QSKIP("needs root, to act as another user");
+    QTemporaryDir dir;
+    QVERIFY(openToOthers(dir.path()));
+    const QString target = dir.filePath("target");
+    writeFile(target, "text");
+    const QString shared = dir.filePath("shared");
+    const QString rootOnly = dir.filePath("root");
+    QVERIFY(makeSharedFolder(shared));
+    QVERIFY(QDir().mkdir(rootOnly));
+    QVERIFY(openToOthers(rootOnly));
+    const QString folder = link.endsWith("shared") ? shared : rootOnly;
+    const QString name = folder + "/MEMO1.TXT";
+    if (link.startsWith("own") || link.startsWith("root's")) {
+        const QString to = link == "own to other's" ? shared + "/theirs" : target;
+        if (link == "own to other's")
+            QVERIFY(linkAsOtherUser(target, to));
+        QVERIFY(QFile::link(to, name));
+    } else {
+        QVERIFY(linkAsOtherUser(target, shared + "/planted"));
+        QVERIFY(QFile::rename(shared + "/planted", name));
+    }
+
+    QString readError, createError;
+    QByteArray read;
+    bool regular = false;
+    {
+        std::optional<AsOtherUser> other;
+        if (asOther) {
+            other.emplace();
+            QVERIFY(other->ok());
+        }
+        regular = fileStamp(name).regular;
+        try {
+            read = readRegularFile(name, 100).bytes;
+        } catch (const Exception& e) {
+            readError = e.message();
+        }
+        try {
+            TFileStream save(name, TFileStream::fmCreate); // never committed
+        } catch (const Exception& e) {
+            createError = e.message();
+        }
+    }
+    QCOMPARE(regular, followed);
+    if (followed) {
+        QCOMPARE(read, QByteArray("text"));
+        QVERIFY2(!createError.contains(foreignLinkReason()), qPrintable(createError));
+    } else {
+        QCOMPARE(readError, "Cannot open file " + name + ": Is a link owned by another user");
+        QCOMPARE(createError, "Cannot create file " + name + ": Is a link owned by another user");
+    }
+    QCOMPARE(readFile(target), QByteArray("text"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"target"});
 }
 
 void tst_Files::readsAtMostTheLimit()
@@ -195,11 +311,14 @@ void tst_Files::movesOtherKindsAside_data()
     QTest::newRow("directory") << "dir" << "dir";
     QTest::newRow("link to /dev/zero") << "link to /dev/zero" << "link";
     QTest::newRow("link to a FIFO") << "link to a fifo" << "link";
+    QTest::newRow("another user's link to a file") << "another user's link" << "link";
 }
 
 void tst_Files::movesOtherKindsAside()
 {
     QFETCH(QString, kind);
+    if (kind == "another user's link" && !canActAsOtherUser())
+        QSKIP("needs root, to act as another user");
     QTemporaryDir dir;
     const QString name = dir.filePath("MEMO1.TXT");
     makeSpecial(kind, name, dir.path());
@@ -208,14 +327,30 @@ void tst_Files::movesOtherKindsAside()
     QCOMPARE(kindOf(name), "none");
 }
 
+void tst_Files::saveNeverWritesThroughToOtherKinds_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("link to a FIFO") << "link to a fifo";
+    QTest::newRow("another user's link to a file") << "another user's link";
+}
+
 void tst_Files::saveNeverWritesThroughToOtherKinds()
 {
+    QFETCH(QString, kind);
+    if (kind == "another user's link" && !canActAsOtherUser())
+        QSKIP("needs root, to act as another user");
     QTemporaryDir dir;
     const QString name = dir.filePath("MEMO1.TXT");
-    makeSpecial("link to a fifo", name, dir.path());
+    makeSpecial(kind, name, dir.path());
     QVERIFY_THROWS_EXCEPTION(EFCreateError, TFileStream(name, TFileStream::fmCreate));
-    QCOMPARE(kindOf(dir.filePath("fifo")), "fifo");
+    QVERIFY_THROWS_EXCEPTION(EFCreateError, createEmptyPageFile(name));
     QCOMPARE(kindOf(name), "link");
+    if (kind == "another user's link") {
+        QCOMPARE(readFile(dir.filePath("secret")), QByteArray("secret"));
+        QCOMPARE(modeOf(dir.filePath("secret")), 0600);
+    } else {
+        QCOMPARE(kindOf(dir.filePath("fifo")), "fifo");
+    }
 }
 
 void tst_Files::saveKeepsModeAndOwner()
@@ -243,6 +378,87 @@ void tst_Files::saveKeepsModeAndOwner()
         QCOMPARE(st.st_gid, 5678u);
         QCOMPARE(readFile(QFile::decodeName(name)), QByteArray("new"));
     }
+}
+
+void tst_Files::everyCopyIsPrivateUntilItHasTheOriginalsMode_data()
+{
+    QTest::addColumn<QString>("copy");
+    QTest::addColumn<bool>("asOther"); // the program runs as the other user
+    QTest::addColumn<int>("mode");     // the copy's at the end
+    QTest::newRow("a save's temporary file") << "save" << false << 0640;
+    QTest::newRow("a copy kept where no hard link can be made") << "kept" << false << 0640;
+    // Outside the file's group, the copy is in the user's own group, whose
+    // members could not read the file.
+    QTest::newRow("a copy kept by a user outside the file's group") << "kept" << true << 0600;
+    QTest::newRow("a recovery file") << "rescue" << false << 0600;
+}
+
+// Each new file is 0600 from the moment it exists, so nobody else can open
+// it while it is written (an open descriptor outlives a later chmod), and
+// at the end has the mode of the file it copies or replaces, never a wider
+// one, and, where the process may, its owner.
+void tst_Files::everyCopyIsPrivateUntilItHasTheOriginalsMode()
+{
+    QFETCH(QString, copy);
+    QFETCH(bool, asOther);
+    QFETCH(int, mode);
+    const bool root = ::geteuid() == 0;
+    if (asOther && !root)
+        QSKIP("needs root, to act as another user");
+    QTemporaryDir dir;
+    // The other file system: a hard link to a file there can't be made.
+    QTemporaryDir elsewhere(QStringLiteral("/dev/shm/pinnote-test-XXXXXX"));
+    QVERIFY(elsewhere.isValid());
+    if (copy == "kept" && fileStamp(elsewhere.path()).device == fileStamp(dir.path()).device)
+        QSKIP("/dev/shm is on the file system of the temporary folder");
+    QVERIFY(openToOthers(dir.path()) && openToOthers(elsewhere.path()));
+    const QString notes = dir.filePath("notes");
+    QVERIFY(makeSharedFolder(notes));
+    qputenv("XDG_STATE_HOME", QFile::encodeName(dir.filePath("state")));
+    const QString name = notes + "/MEMO1.TXT";
+    const QString original = copy == "kept" ? elsewhere.filePath("original") : name;
+    writeFile(original, "old text");
+    QCOMPARE(::chmod(QFile::encodeName(original).constData(), 0640), 0);
+    const uid_t uid = asOther ? OtherUid : root ? 1234 : ::geteuid();
+    const gid_t gid = asOther ? 0 : root ? 5678 : ::getegid();
+    if (root)
+        QCOMPARE(::chown(QFile::encodeName(original).constData(), uid, gid), 0);
+
+    QList<int> created;
+    setPrivateFileObserver([&](const QByteArray& path) { created.append(modeOf(QFile::decodeName(path))); });
+    QString made;
+    {
+        std::optional<AsOtherUser> other;
+        if (asOther) {
+            other.emplace();
+            QVERIFY(other->ok());
+        }
+        if (copy == "save") {
+            TFileStream save(name, TFileStream::fmCreate);
+            save.write("new", 3);
+            save.commit();
+            made = name;
+        } else if (copy == "kept") {
+            // The user's own link to the file on the other file system.
+            QVERIFY(QFile::link(original, name));
+            made = keepAside(name);
+        } else {
+            made = writeRecoveryFile(QByteArray("rescued"), name);
+        }
+    }
+    setPrivateFileObserver({});
+    qunsetenv("XDG_STATE_HOME");
+
+    QCOMPARE(created, QList<int>{0600});
+    QCOMPARE(kindOf(made), "file");
+    QCOMPARE(modeOf(made), mode);
+    if (copy == "kept") {
+        QCOMPARE(readFile(made), QByteArray("old text"));
+        QVERIFY(fileStamp(made).inode != fileStamp(original).inode);
+        QCOMPARE(ownerOf(made), uid);
+    }
+    if (copy == "save" && root)
+        QCOMPARE(ownerOf(made), uid);
 }
 
 QTEST_GUILESS_MAIN(tst_Files)
