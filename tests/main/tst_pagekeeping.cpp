@@ -2,11 +2,13 @@
 // SPDX-FileCopyrightText: 2026 Seed a506998d maintainers <maintainers@users.noreply.c-seed-a506998d.example>
 #include "FileKind.h"
 #include "FileSizeLimit.h"
+#include "OtherUser.h"
 #include "PinNoteFixture.h"
 
 #include "platform/TMemo.h"
 #include "platform/TTabSet.h"
 
+#include <QDirIterator>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -40,6 +42,8 @@ private Q_SLOTS:
     void keepsFileThatWouldNotComeBack();
     void keepsWhatIsNoFile_data();
     void keepsWhatIsNoFile();
+    void anotherUsersLinkIsKeptAsideAndNeverWrittenThrough_data();
+    void anotherUsersLinkIsKeptAsideAndNeverWrittenThrough();
     void savesByItselfAfterAPause();
     void failingIdleSaveIsReportedOnce();
     void failedSwitchLeavesNoIdleSavePending();
@@ -114,6 +118,62 @@ void tst_PageKeeping::keepsWhatIsNoFile()
     f->TabSet->setTabIndex(0);
     QCOMPARE(fx.read("MEMO2.TXT"), QByteArray("note\r\n"));
     QCOMPARE(kindOf(name + ".BAK"), keptAs);
+}
+
+void tst_PageKeeping::anotherUsersLinkIsKeptAsideAndNeverWrittenThrough_data()
+{
+    QTest::addColumn<bool>("toAFile"); // else it leads nowhere
+    QTest::newRow("to the user's private file") << true;
+    QTest::newRow("leading nowhere") << false;
+}
+
+// The notes in a shared folder, where the other user has made a page's name
+// a link to a private file of the user's. The page starts empty and says
+// why; its save keeps the link aside and writes a file of its own. The
+// private file is never written, and its text is nowhere else.
+void tst_PageKeeping::anotherUsersLinkIsKeptAsideAndNeverWrittenThrough()
+{
+    QFETCH(bool, toAFile);
+    if (!canActAsOtherUser())
+        QSKIP("needs root, to act as another user");
+    PinNoteFixture fx;
+    QVERIFY(makeSharedFolder(fx.dir.path()));
+    QTemporaryDir privateDir;
+    const QString secret = privateDir.filePath("secret.txt");
+    if (toAFile) {
+        QFile f(secret);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("my secret\n");
+        f.close();
+        QVERIFY(f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    }
+    const FileStamp before = fileStamp(secret);
+    const QString name = fx.dir.filePath("MEMO1.TXT");
+    QVERIFY(linkAsOtherUser(secret, name));
+
+    auto f = fx.form();
+    QCOMPARE(fx.errors, QStringList{"PinNote: Cannot open file " + name + ": Is a link owned by another user"});
+    QVERIFY(f->page(0).isEmpty());
+    QTest::keyClicks(f->Memo, "note");
+    f->FormDeactivate();
+
+    QCOMPARE(kindOf(name), "file");
+    QCOMPARE(fx.read("MEMO1.TXT"), QByteArray("note\r\n"));
+    QCOMPARE(kindOf(name + ".BAK"), "link");
+    QCOMPARE(ownerOf(name + ".BAK"), OtherUid);
+    QCOMPARE(fileStamp(secret), before);
+    QCOMPARE(QFileInfo(secret).permissions() & ~QFileDevice::ReadUser & ~QFileDevice::WriteUser,
+             toAFile ? QFileDevice::ReadOwner | QFileDevice::WriteOwner : QFileDevice::Permissions());
+    for (const QString& folder : {fx.dir.path(), fx.stateHome.path()}) {
+        QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            if (kindOf(it.next()) != "file")
+                continue;
+            QFile copy(it.filePath());
+            QVERIFY(copy.open(QIODevice::ReadOnly));
+            QVERIFY2(!copy.readAll().contains("my secret"), qPrintable(copy.fileName()));
+        }
+    }
 }
 
 void tst_PageKeeping::savesByItselfAfterAPause()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Seed a506998d maintainers <maintainers@users.noreply.c-seed-a506998d.example>
 #include "ModalHelper.h"
+#include "OtherUser.h"
 #include "PinNoteFixture.h"
 
 #include "controls/AnaClock.h"
@@ -13,9 +14,11 @@
 #include "platform/TTabSet.h"
 #include "prefs/FOptions.h"
 #include "prefs/core/USetFile.h"
+#include "platform/core/Errors.h"
 
 #include <QDir>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <sys/stat.h>
 
@@ -30,6 +33,7 @@ private Q_SLOTS:
     void shortFileKeepsWhatItLacks();
     void unreadableFileIsReportedOnce();
     void pipeIsNotWaitedFor();
+    void anotherUsersLinkIsNeitherReadNorWritten();
     void hugeFontSizeFallsBackInTheEditor();
     void okAppliesAndWritesTheChoices();
     void cancelAppliesAndWritesNothing();
@@ -181,6 +185,36 @@ void tst_Preferences::pipeIsNotWaitedFor()
     QCOMPARE(fx.errors.size(), 1);
     QVERIFY2(fx.errors.front().contains("Cannot open file"), qPrintable(fx.errors.front()));
     QCOMPARE(Settings->ColorScheme, 0);
+}
+
+// In a shared folder, the other user's PINNOTE.SET leading to a file of the
+// user's: not read at start (the defaults stay, and the message says why),
+// and Ok writes nothing through it.
+void tst_Preferences::anotherUsersLinkIsNeitherReadNorWritten()
+{
+    if (!canActAsOtherUser())
+        QSKIP("needs root, to act as another user");
+    PinNoteFixture fx;
+    QVERIFY(makeSharedFolder(fx.dir.path()));
+    QTemporaryDir privateDir;
+    const QString target = privateDir.filePath("settings");
+    {
+        QFile f(target);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(customFile);
+    }
+    const QString name = fx.dir.filePath("PINNOTE.SET");
+    QVERIFY(linkAsOtherUser(target, name));
+    auto f = fx.form();
+    QCOMPARE(fx.errors, QStringList{"PinNote: Cannot open file " + name + ": Is a link owned by another user"});
+    for (const Field& field : fields)
+        QVERIFY2(isCustom(field.name) == false, field.name);
+
+    QVERIFY_THROWS_EXCEPTION(EFCreateError, Settings->SaveToFile());
+    QFile t(target);
+    QVERIFY(t.open(QIODevice::ReadOnly));
+    QCOMPARE(t.readAll(), customFile);
+    QCOMPARE(QFileInfo(name).isSymLink(), true);
 }
 
 void tst_Preferences::hugeFontSizeFallsBackInTheEditor()

@@ -5,6 +5,8 @@
 #include "platform/core/Errors.h"
 #include "platform/core/WaveFile.h"
 
+#include "OtherUser.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -149,6 +151,9 @@ void tst_Media::findDataFile_data()
     QTest::newRow("a pipe of that name is no file") << "fifo" << "file" << "project";
     QTest::newRow("nowhere") << "" << "" << "";
     QTest::newRow("only a folder of that name") << "dir" << "dir" << "";
+    // Planted in a shared folder; it could lead to a device, or to a file
+    // the user would not show.
+    QTest::newRow("another user's link is no file") << "foreign link" << "file" << "project";
 }
 
 void tst_Media::findDataFile()
@@ -165,6 +170,13 @@ void tst_Media::findDataFile()
             QVERIFY(QDir(dir->path()).mkdir(name));
         else if (what == QLatin1String("fifo"))
             QCOMPARE(::mkfifo(QFile::encodeName(dir->filePath(name)).constData(), 0600), 0);
+        else if (what == QLatin1String("foreign link")) {
+            if (!canActAsOtherUser())
+                QSKIP("needs root, to act as another user");
+            writeFile(project.filePath("elsewhere.bmp"), "x");
+            QVERIFY(makeSharedFolder(dir->path()));
+            QVERIFY(linkAsOtherUser(project.filePath("elsewhere.bmp"), dir->filePath(name)));
+        }
     }
     const QString previous = QDir::currentPath();
     QDir::setCurrent(folder.path());
@@ -183,7 +195,7 @@ void tst_Media::loadBitmapFile_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("error"); // empty: loads, "%1" the path
-    QTest::addColumn<bool>("exists");
+    QTest::addColumn<QString>("placed"); // as a file, "missing", or behind another user's link
 
     QByteArray png;
     QBuffer buffer(&png);
@@ -192,23 +204,32 @@ void tst_Media::loadBitmapFile_data()
     QByteArray truncated = bmp(Qt::red, QSize(40, 40));
     truncated.truncate(60);
 
-    QTest::newRow("bitmap") << bmp(Qt::red) << QString() << true;
-    QTest::newRow("a picture of another kind") << png << "Bitmap image is not valid: %1" << true;
-    QTest::newRow("text") << QByteArray("not a picture") << "Bitmap image is not valid: %1" << true;
-    QTest::newRow("truncated bitmap") << truncated << "Bitmap image is not valid: %1" << true;
-    QTest::newRow("empty") << QByteArray() << "Bitmap image is not valid: %1" << true;
-    QTest::newRow("missing") << QByteArray() << "Cannot open file %1: No such file or directory" << false;
+    QTest::newRow("bitmap") << bmp(Qt::red) << QString() << "file";
+    QTest::newRow("a picture of another kind") << png << "Bitmap image is not valid: %1" << "file";
+    QTest::newRow("text") << QByteArray("not a picture") << "Bitmap image is not valid: %1" << "file";
+    QTest::newRow("truncated bitmap") << truncated << "Bitmap image is not valid: %1" << "file";
+    QTest::newRow("empty") << QByteArray() << "Bitmap image is not valid: %1" << "file";
+    QTest::newRow("missing") << QByteArray() << "Cannot open file %1: No such file or directory" << "missing";
+    QTest::newRow("behind another user's link")
+        << bmp(Qt::red) << "Cannot open file %1: Is a link owned by another user" << "foreign link";
 }
 
 void tst_Media::loadBitmapFile()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, error);
-    QFETCH(bool, exists);
+    QFETCH(QString, placed);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("INFO.BMP"));
-    if (exists)
+    if (placed == QLatin1String("file")) {
         writeFile(path, bytes);
+    } else if (placed == QLatin1String("foreign link")) {
+        if (!canActAsOtherUser())
+            QSKIP("needs root, to act as another user");
+        writeFile(dir.filePath("elsewhere.bmp"), bytes);
+        QVERIFY(makeSharedFolder(dir.path()));
+        QVERIFY(linkAsOtherUser(dir.filePath("elsewhere.bmp"), path));
+    }
     try {
         const QImage image = ::loadBitmapFile(path);
         QVERIFY2(error.isEmpty(), "loaded what should fail");

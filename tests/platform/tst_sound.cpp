@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Seed a506998d maintainers <maintainers@users.noreply.c-seed-a506998d.example>
 #include "platform/Sound.h"
 
+#include "OtherUser.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -40,21 +42,31 @@ void tst_Sound::plays_data()
 {
     QTest::addColumn<QByteArray>("file"); // empty: no file at all
     QTest::addColumn<bool>("played");
+    QTest::addColumn<bool>("behindForeignLink"); // the name is another user's link to the file
 
-    QTest::newRow("a short sound, shorter than the device's buffer") << wave(22050, 200) << true;
-    QTest::newRow("a sound longer than the buffer") << wave(44100, 9000) << true;
-    QTest::newRow("no file") << QByteArray() << false;
-    QTest::newRow("not a wave") << QByteArray("MThd\0\0\0\6", 8) << false;
-    QTest::newRow("a wave without samples") << wave(22050, 0) << false;
+    QTest::newRow("a short sound, shorter than the device's buffer") << wave(22050, 200) << true << false;
+    QTest::newRow("a sound longer than the buffer") << wave(44100, 9000) << true << false;
+    QTest::newRow("no file") << QByteArray() << false << false;
+    QTest::newRow("not a wave") << QByteArray("MThd\0\0\0\6", 8) << false << false;
+    QTest::newRow("a wave without samples") << wave(22050, 0) << false << false;
+    QTest::newRow("a sound behind another user's link") << wave(22050, 200) << false << true;
 }
 
 void tst_Sound::plays()
 {
     QFETCH(QByteArray, file);
+    QFETCH(bool, behindForeignLink);
+    if (behindForeignLink && !canActAsOtherUser())
+        QSKIP("needs root, to act as another user");
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("CHUCKLE.WAV"));
+    const QString stored = behindForeignLink ? dir.filePath(QStringLiteral("elsewhere.wav")) : path;
+    if (behindForeignLink) {
+        QVERIFY(makeSharedFolder(dir.path()));
+        QVERIFY(linkAsOtherUser(stored, path));
+    }
     if (!file.isEmpty()) {
-        QFile f(path);
+        QFile f(stored);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(file);
     }
