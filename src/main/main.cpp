@@ -9,12 +9,15 @@
 #include "platform/FirstPaint.h"
 #include "platform/SessionEnd.h"
 #include "platform/TApplication.h"
+#include "platform/core/Errors.h"
 #include "platform/core/SingleInstance.h"
 #include "prefs/core/StrBlock.h"
 #include "prefs/core/USetFile.h"
 
 #include <QApplication>
 #include <QDir>
+
+#include <cstdio>
 
 namespace {
 // The last line of defence: an error that escapes an event handler is
@@ -43,7 +46,17 @@ int main(int argc, char** argv)
     SingleInstance instance(QDir::currentPath());
     if (instance.runsElsewhere())
         return 0;
+    if (!instance.holdsFolder())
+        std::fprintf(stderr, "PinNote: %s\n", instance.message().toLocal8Bit().constData());
     PinNoteApplication app(argc, argv);
+    if (instance.claim() == SingleInstance::Claim::NoAnswer) {
+        // A copy that hangs holds the folder: this one must not write there
+        // too. Told in a box as well, for a start from the menu.
+        Application()->setTitle(QStringLiteral("PinNote"));
+        applyDesktopIdentity();
+        Application()->showException(Exception(instance.message()));
+        return 1;
+    }
     const CaretRest caretRest;
     // The modules prepare themselves before the main window exists.
     initHintStyleModule();

@@ -7,27 +7,50 @@
 
 class QSocketNotifier;
 
-// One running copy per folder. The first copy started in a folder holds a
-// local socket named after the folder's identity (its device and inode,
-// so every path to it counts) and the user. The socket lives in the
-// abstract namespace: it is no file, and the kernel frees it with the
-// process, also after a crash, so no stale lock ever blocks a start. A
-// later copy asks the first one to come to the front and ends.
+// One running copy per folder. The claim on a folder lives where only the
+// user can reach it: in $XDG_RUNTIME_DIR/pinnote (the user's own 0700
+// folder), or where there is none, in $XDG_CACHE_HOME/pinnote (by default
+// ~/.cache/pinnote), a folder made 0700 and checked to be the user's. It is
+// a lock on "<device>-<inode>.lock", named after the folder's identity so
+// that every path to it counts, and the socket "<device>-<inode>.sock" on
+// which the holder listens. The kernel drops the lock with the process,
+// also after a crash, so no stale claim ever blocks a start. A later copy
+// asks the holder, whose user must be its own, to come to the front and
+// ends; it waits at most a second for the answer.
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
+    enum class Claim {
+        Held,       // this copy holds the folder
+        Elsewhere,  // another copy holds it, and has been asked to come to the front
+        NoAnswer,   // another copy holds it, and did not answer within the second
+        Unguarded,  // no private folder for the claim: this copy runs unguarded
+    };
+    static constexpr int AnswerWaitMs = 1000;
+
     // Claims the folder, before anything touches a file in it. Needs no
     // application object.
     explicit SingleInstance(const QString& folder, QObject* parent = nullptr);
     ~SingleInstance() override;
 
+    Claim claim() const { return m_claim; }
     // Another copy runs in the folder and has been asked to come to the
     // front: this one should end.
-    bool runsElsewhere() const { return m_runsElsewhere; }
-    // Whether this copy holds the folder. Neither holds nor runs elsewhere
-    // where the system offers no such socket, or another user's process
-    // has taken the name: the copy runs unguarded.
-    bool holdsFolder() const { return m_fd >= 0; }
+    bool runsElsewhere() const { return m_claim == Claim::Elsewhere; }
+    // Whether this copy holds the folder.
+    bool holdsFolder() const { return m_claim == Claim::Held; }
+    // The process that holds the folder (when another one does), or 0 when
+    // it is not known.
+    qint64 holderPid() const { return m_holderPid; }
+    // What to tell the user when the claim is neither held nor elsewhere.
+    QString message() const { return m_message; }
+
+    // The folder that holds the claims, made when missing; empty, with the
+    // reason in *why, where the user has no folder of the user's own.
+    static QString claimFolder(QString* why = nullptr);
+    // "<claimFolder()>/<device>-<inode>", to which ".lock" and ".sock" are
+    // added; empty where there is no such folder or the folder is gone.
+    static QString claimPath(const QString& folder);
 
     // Once the application exists: requests from later copies arrive as
     // anotherStarted().
@@ -39,7 +62,11 @@ Q_SIGNALS:
 private:
     void accept();
 
-    int m_fd = -1;
-    bool m_runsElsewhere = false;
+    Claim m_claim = Claim::Unguarded;
+    qint64 m_holderPid = 0;
+    QString m_message;
+    int m_lockFd = -1;
+    int m_fd = -1; // listening
+    QByteArray m_socketPath;
     QSocketNotifier* m_notifier = nullptr;
 };
