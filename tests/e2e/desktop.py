@@ -29,8 +29,11 @@ class Desktop:
         self.display = ":" + number
         # Recovery files of the program under test stay out of the user's own state folder.
         self.state_home = tempfile.mkdtemp(prefix="pinnote-e2e-state-")
+        # The claims on notes folders too: a private runtime folder (0700,
+        # as mkdtemp makes it) of the test's own.
+        self.runtime_dir = tempfile.mkdtemp(prefix="pinnote-e2e-runtime-")
         self.env = dict(os.environ, DISPLAY=self.display, LC_ALL="C.UTF-8",
-                        XDG_STATE_HOME=self.state_home)
+                        XDG_STATE_HOME=self.state_home, XDG_RUNTIME_DIR=self.runtime_dir)
         self.env.pop("QT_QPA_PLATFORM", None)
         self.env.pop("WAYLAND_DISPLAY", None)
         # xdotool's first key switches the server to its test keyboard, and
@@ -54,6 +57,7 @@ class Desktop:
                 except subprocess.TimeoutExpired:
                     p.kill()
         shutil.rmtree(self.state_home, ignore_errors=True)
+        shutil.rmtree(self.runtime_dir, ignore_errors=True)
 
     def __enter__(self):
         return self

@@ -2,12 +2,16 @@
 # SPDX-FileCopyrightText: 2026 Seed a506998d maintainers <maintainers@users.noreply.c-seed-a506998d.example>
 """A second PinNote started in the same notes folder brings the first
 one's window to the front, also from the task bar, and ends with status 0
-without touching a file; a copy killed with SIGKILL does not keep the
-next one from starting."""
+without touching a file. While the first one hangs, a second one waits
+about a second, says so on the error output and in a box, naming the
+folder and the first one's process, and ends with status 1 without
+touching a file. A copy killed with SIGKILL does not keep the next one
+from starting."""
 
 import os
 import signal
 import sys
+import time
 
 from desktop import Desktop, NotesDir
 
@@ -43,6 +47,28 @@ try:
             assert snapshot() == before, f"files touched ({how})"
             assert first.poll() is None
             d.activate(d.find_window("xmessage"))
+
+        # Hung: stopped, it holds the folder and answers nobody.
+        first.send_signal(signal.SIGSTOP)
+        before = snapshot()
+        started = time.monotonic()
+        hung = d.start([pinnote], notes.path)
+        told = hung.stderr.readline().decode()
+        waited = time.monotonic() - started
+        expected = (f"PinNote: Another PinNote (process {first.pid}) holds the notes folder {notes.path} "
+                    "but does not answer. This one ends and touches no file.\n")
+        assert told == expected, told
+        # About a second: the wait for the answer, and the start of the
+        # program before it, on a loaded machine.
+        assert 0.9 < waited < 3.0, waited
+        box = d.find_window("PinNote", hung.pid)
+        d.activate(box)
+        d.key("Return")
+        hung.wait(10)
+        assert hung.returncode == 1, hung.returncode
+        assert snapshot() == before, "files touched by the copy that found the first hung"
+        print(f"the copy that found the first hung told so after {waited:.2f} s")
+        first.send_signal(signal.SIGCONT)
 
         first.send_signal(signal.SIGKILL)
         first.wait(10)

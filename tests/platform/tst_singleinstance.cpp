@@ -233,10 +233,10 @@ void tst_SingleInstance::holderThatDoesNotAnswer()
     }
     QCOMPARE(next.claim(), SingleInstance::Claim::NoAnswer);
     QCOMPARE(next.holderPid(), qint64(::getpid()));
-    QCOMPARE(next.message(), QStringLiteral("PinNote already runs in %1 (process %2) but does not answer. "
-                                            "This copy ends and touches no file.")
-                                 .arg(dir.path())
-                                 .arg(::getpid()));
+    QCOMPARE(next.message(), QStringLiteral("Another PinNote (process %1) holds the notes folder %2 but does not "
+                                            "answer. This one ends and touches no file.")
+                                 .arg(::getpid())
+                                 .arg(dir.path()));
     // Waited for the answer, and bounded: a second by design, here with
     // room for a loaded machine.
     QVERIFY2(waited >= SingleInstance::AnswerWaitMs - 50, qPrintable(QString::number(waited)));

@@ -234,9 +234,9 @@ SingleInstance::SingleInstance(const QString& folder, QObject* parent) : QObject
                 m_holderPid = pidInLockFile(m_lockFd);
             m_claim = Claim::NoAnswer;
             const QString process = m_holderPid != 0 ? QString::number(m_holderPid) : QStringLiteral("unknown");
-            m_message = QStringLiteral("PinNote already runs in %1 (process %2) but does not answer. "
-                                       "This copy ends and touches no file.")
-                            .arg(where, process);
+            m_message = QStringLiteral("Another PinNote (process %1) holds the notes folder %2 but does not "
+                                       "answer. This one ends and touches no file.")
+                            .arg(process, where);
             break;
         }
         ::poll(nullptr, 0, int(std::min<qint64>(RetryPauseMs, left)));
