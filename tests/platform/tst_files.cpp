@@ -406,12 +406,13 @@ void tst_Files::everyCopyIsPrivateUntilItHasTheOriginalsMode()
     if (asOther && !root)
         QSKIP("needs root, to act as another user");
     QTemporaryDir dir;
-    // The other file system: a hard link to a file there can't be made.
+    // Another file system: a hard link to a file there can't be made.
     QTemporaryDir elsewhere(QStringLiteral("/dev/shm/pinnote-test-XXXXXX"));
-    QVERIFY(elsewhere.isValid());
-    if (copy == "kept" && fileStamp(elsewhere.path()).device == fileStamp(dir.path()).device)
-        QSKIP("/dev/shm is on the file system of the temporary folder");
-    QVERIFY(openToOthers(dir.path()) && openToOthers(elsewhere.path()));
+    if (copy == "kept" && (!elsewhere.isValid() || fileStamp(elsewhere.path()).device == fileStamp(dir.path()).device))
+        QSKIP("needs /dev/shm on another file system than the temporary folder");
+    QVERIFY(openToOthers(dir.path()));
+    if (elsewhere.isValid())
+        QVERIFY(openToOthers(elsewhere.path()));
     const QString notes = dir.filePath("notes");
     QVERIFY(makeSharedFolder(notes));
     qputenv("XDG_STATE_HOME", QFile::encodeName(dir.filePath("state")));
