@@ -5,6 +5,7 @@
 #include "platform/TApplication.h"
 #include "platform/core/TBitmap.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
@@ -315,6 +316,82 @@ void TBalloonHintWindow::ShowHintText(const QRect& rect, const QString& text)
     update();
     if (!regions)
         installHintHook(this);
+}
+
+// --- TBalloonNotice
+
+TBalloonNotice::TBalloonNotice(TBalloonBase* props) : m_quiet(new QTimer(this))
+{
+    BalloonProps = props;
+    // It is clicked away, so it takes the pointer's clicks; it still never
+    // takes the focus.
+    setWindowFlag(Qt::WindowTransparentForInput, false);
+    setObjectName(QStringLiteral("Notice"));
+    m_quiet->setSingleShot(true);
+    m_quiet->setInterval(QuietMs);
+    QObject::connect(m_quiet, &QTimer::timeout, this, [this] { gone(false); });
+}
+
+TBalloonNotice::~TBalloonNotice() { qApp->removeEventFilter(this); }
+
+void TBalloonNotice::showNotice(const QString& text, QPoint below, QPoint above)
+{
+    TBalloonBase* p = BalloonProps;
+    if (!p)
+        return;
+    setCaption(text);
+    Canvas().Font = p->Font();
+    FillColor = p->Color();
+    FrameColor = p->BorderColor();
+    const int sd = p->ShadowDepth();
+    const TRect screen = screenRect(below);
+    const int textWidth = balloonTextWidth(p->EffectiveMaxWidth(), below.x(), screen, sd);
+    resize(balloonSize(measureBalloonText(Caption(), Canvas().Font, textWidth), sd));
+    BalloonPlacement placed = ::PlaceAtPoint(below, size(), bpBelowRight, screen);
+    if (placed.Position == bpAboveLeft || placed.Position == bpAboveRight)
+        placed = ::PlaceAtPoint(above, size(), bpAboveRight, screen);
+    CurrentPosition = placed.Position;
+    // Shaped where the platform can: then nothing around the balloon is
+    // drawn, and no picture of the screen beneath can go stale while the
+    // windows there change.
+    if (WindowShapesAvailable()) {
+        setMask(balloonShape(look(), size(), true));
+    } else {
+        captureBeneath(placed.Rect);
+        clearMask();
+    }
+    setAccessibleName(text);
+    showAt({placed.Rect.Left, placed.Rect.Top});
+    update();
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+    qApp->installEventFilter(this);
+    m_quiet->start();
+}
+
+bool TBalloonNotice::eventFilter(QObject*, QEvent* event)
+{
+    // Each key reaches several objects; every one starts the time anew.
+    if (event->type() == QEvent::KeyPress && isVisible())
+        m_quiet->start();
+    return false;
+}
+
+void TBalloonNotice::mousePressEvent(QMouseEvent*) { gone(true); }
+
+void TBalloonNotice::gone(bool clicked)
+{
+    hide();
+    if (onGone)
+        onGone(clicked);
+}
+
+// No hint's tracking to end: this is no hint.
+void TBalloonNotice::hideEvent(QHideEvent* event)
+{
+    THintWindow::hideEvent(event);
+    m_quiet->stop();
+    qApp->removeEventFilter(this);
 }
 
 // --- module

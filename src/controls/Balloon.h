@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <cstdint>
 #include <functional>
 
@@ -120,6 +121,35 @@ class TBalloonHintWindow : public TBalloonWindow {
 public:
     TBalloonHintWindow();
     void ShowHintText(const QRect& rect, const QString& text) override;
+};
+
+// A balloon that tells the user something while they work. It takes
+// neither the focus nor the keys, and it is no hint: the hint cycle's
+// cancels leave it, and typing does not hide it. A click on it, or QuietMs
+// without a key, does.
+class TBalloonNotice : public TBalloonWindow {
+public:
+    // Follows the look of props (not its position); not owned.
+    explicit TBalloonNotice(TBalloonBase* props);
+    ~TBalloonNotice() override;
+
+    static constexpr int QuietMs = 10000;
+    // Shows text with the stem's tip at below, the balloon under it, or,
+    // where the screen has no room under it, at above with the balloon
+    // over it. Shown again, it starts its time anew.
+    void showNotice(const QString& text, QPoint below, QPoint above);
+    // Called when the notice goes by itself: clicked, or after its time.
+    std::function<void(bool clicked)> onGone;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void gone(bool clicked);
+
+    QTimer* m_quiet;
 };
 
 // Module start: builds the shading pattern.

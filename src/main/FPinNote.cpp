@@ -9,8 +9,6 @@
 #include "main/FConfDlg.h"
 #include "main/FSpdBar.h"
 #include "main/core/Pictures.h"
-#include "main/core/Recovery.h"
-#include "platform/core/DirectoryWatch.h"
 #include "platform/Hints.h"
 #include "platform/core/Errors.h"
 #include "platform/core/LocalTime.h"
@@ -27,7 +25,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDir>
 #include <QKeyEvent>
 #include <QFileInfo>
 #include <QPainter>
@@ -35,7 +32,7 @@
 #include <QShortcut>
 #include <QTimer>
 
-#include <cstdio>
+#include <algorithm>
 
 TPinNoteForm* PinNoteForm = nullptr;
 
@@ -51,17 +48,6 @@ QPushButton* pushButton(QWidget* parent, const QString& caption, QRect geometry)
     b->setGeometry(geometry);
     b->setFocusPolicy(Qt::TabFocus);
     return b;
-}
-
-QString messageOf(const std::exception& e)
-{
-    const auto* ours = dynamic_cast<const Exception*>(&e);
-    return ours ? ours->message() : QString::fromLocal8Bit(e.what());
-}
-
-void printError(const QString& text)
-{
-    std::fprintf(stderr, "PinNote: %s\n", text.toLocal8Bit().constData());
 }
 
 } // namespace
@@ -95,6 +81,7 @@ TPinNoteForm::~TPinNoteForm()
         PinNoteForm = nullptr;
     if (Settings == m_settings.get())
         Settings = nullptr;
+    delete m_notice;
 }
 
 void TPinNoteForm::createControls()
@@ -208,17 +195,24 @@ void TPinNoteForm::createControls()
     Timer1->start();
 
     // Runs only after a change, so an idle window never wakes for it.
-    m_idleSave = new QTimer(this);
-    m_idleSave->setSingleShot(true);
-    m_idleSave->setInterval(IdleSaveMs);
-    m_idleSave->setObjectName(QStringLiteral("IdleSave"));
-    connect(m_idleSave, &QTimer::timeout, this, &TPinNoteForm::idleSave);
+    connect(&m_keeping, &PageKeeping::saveDue, this, &TPinNoteForm::idleSave);
+    connect(&m_keeping, &PageKeeping::pageReread, this, &TPinNoteForm::pageReread);
+    connect(&m_keeping, &PageKeeping::notice, this, &TPinNoteForm::tell);
+    // A notice that waits for the window to be active, and one that must
+    // not float over another program.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive)
+            showNotice();
+        else
+            hideNotice();
+    });
 
     // Every handler runs guarded: an error ends it and is reported.
     auto guarded = [this]<class... A>(void (TPinNoteForm::*method)(A...)) {
         return [this, method](A... args) { TApplication::guard([&] { (this->*method)(args...); }); };
     };
     connect(Memo, &TMemo::OnChange, this, guarded(&TPinNoteForm::MemoChange));
+    connect(Memo, &TMemo::OnInsert, this, guarded(&TPinNoteForm::MemoInsert));
     connect(TabSet, &TTabSet::OnClick, this, guarded(&TPinNoteForm::TabSetClick));
     connect(TabSet, &TTabSet::OnMouseMove, this, guarded(&TPinNoteForm::TabSetMouseMove));
     connect(ClearButton, &QPushButton::clicked, this, guarded(&TPinNoteForm::ClearButtonClick));
@@ -267,37 +261,14 @@ void TPinNoteForm::FormCreate()
     // with the form.
     connect(Application(), &TApplication::OnDeactivate, this,
             [this] { TApplication::guard([this] { FormDeactivate(); }); });
-    // The seven pages, each read from its file (created empty when missing).
-    for (auto& page : Pages)
-        page = std::make_unique<TStringList>();
-    // A page that can't be created or read starts empty; one message
-    // tells of all of them, and of the preferences file.
-    QStringList failures;
-    QStringList names;
-    for (int i = 0; i < PageCount; ++i) {
-        const QString name = PageFileName(i);
-        names.append(name);
-        try {
-            if (!fileStamp(name).exists)
-                createEmptyPageFile(name);
-            loadPage(i);
-        } catch (const std::exception& e) {
-            Pages[i]->clear();
-            m_keepFile[i] = fileStamp(name).exists;
-            failures.append(messageOf(e));
-        }
-    }
-    // What an interrupted save left beside a page goes, to the recovery
-    // folder when it holds other text than the page.
-    const LeftoverSaves leftovers = clearLeftoverSaves(names);
-    for (const QString& rescued : leftovers.rescued)
-        printError(QStringLiteral("an interrupted save is kept in %1").arg(rescued));
-    failures += leftovers.failures;
-    // Pages written by another program from now on are noticed.
-    m_watch = new DirectoryWatch(QDir::currentPath(), this);
-    connect(m_watch, &DirectoryWatch::fileWritten, this, &TPinNoteForm::pageWrittenOnDisk);
+    // The seven pages, each read from its file (created empty when missing);
+    // pages written by another program from now on are noticed. A page that
+    // can't be created or read starts empty; one message tells of all of
+    // them, and of the preferences file.
+    QStringList failures = m_keeping.open();
     // Page 1 is the current page; the digital clock's timer ticks every 30 s.
     CurrentPage = std::int16_t(TabSet->TabIndex());
+    m_keeping.pageShown(CurrentPage);
     Timer1->setInterval(30000);
     // Preferences from their defaults: the colour of strip, editor and
     // window, the editor's font and alignment.
@@ -314,7 +285,7 @@ void TPinNoteForm::FormCreate()
     Memo->setAlignment(Settings->CenterText ? Qt::AlignHCenter : Qt::AlignLeft);
     // Page 1 into the editor, unmodified; after the font and the alignment,
     // so that it is laid out once, in them.
-    fillMemo(*Pages[0]);
+    fillMemo(Pages[0]);
     Modified = false;
     // The rest that the preferences decide: clock, hints, spin control and
     // stacking.
@@ -333,9 +304,17 @@ void TPinNoteForm::FormCreate()
     Memo->setFocus();
 }
 
-void TPinNoteForm::activated() { FormActivate(); }
+void TPinNoteForm::activated()
+{
+    FormActivate();
+    showNotice();
+}
 
-void TPinNoteForm::deactivated() { FormDeactivate(); }
+void TPinNoteForm::deactivated()
+{
+    hideNotice();
+    FormDeactivate();
+}
 
 void TPinNoteForm::closing(QCloseEvent*) { FormClose(); }
 
@@ -345,9 +324,6 @@ void TPinNoteForm::FormActivate()
         Memo->setFocus();
 }
 
-// A failure is reported once: the box it brings takes the focus and gives
-// it back, which would otherwise be a save point failing again, and again.
-// The next change of the text, or a save that works, makes it news again.
 void TPinNoteForm::FormDeactivate()
 {
     if (!Modified)
@@ -355,41 +331,27 @@ void TPinNoteForm::FormDeactivate()
     try {
         SaveCurrentPage();
     } catch (const std::exception& e) {
-        const QString failure = messageOf(e);
-        const bool told = failure != m_reportedFailure;
-        const QString message = keepAfterFailedSave(failure, told);
-        if (!told)
-            return;
-        m_reportedFailure = failure;
-        throw Exception(message);
+        const auto report = m_keeping.saveFailed(PageKeeping::SaveFailedAt::Deactivation, messageOf(e));
+        if (report.tell)
+            throw Exception(report.message);
     }
 }
 
-// Closing is refused at most once, and only when the text could be kept
-// nowhere: a failed save puts the text into a recovery file, says where,
-// and the window closes.
 void TPinNoteForm::FormClose()
 {
     if (Modified) {
         try {
             SaveCurrentPage();
         } catch (const std::exception& e) {
-            const QString failure = messageOf(e);
-            const Rescue rescue = rescueCurrentPage();
-            if (rescue.path.isEmpty() && !m_closeRefused && !m_ending) {
-                m_closeRefused = true;
-                throw Exception(failure + QLatin1Char('\n') + rescue.failure
-                                + QStringLiteral("\nThe note is still in the window. Closing it again ends "
-                                                 "PinNote without it."));
-            }
-            Modified = false;
-            if (rescue.path.isEmpty())
-                printText();
-            reportRescue(failure, rescue);
+            const auto report = m_keeping.saveFailed(PageKeeping::SaveFailedAt::Closing, messageOf(e));
+            if (report.refuseClose)
+                throw Exception(report.message);
+            if (report.tell)
+                Application()->showException(Exception(report.message));
         }
     }
-    for (auto& page : Pages)
-        page.reset();
+    hideNotice();
+    m_keeping.close();
 }
 
 void TPinNoteForm::bringToFront()
@@ -405,135 +367,27 @@ bool TPinNoteForm::sessionEnding(bool final)
     if (!hasPages() || !Modified)
         return true;
     if (final)
-        m_ending = true;
+        m_keeping.sessionEnds();
     try {
         SaveCurrentPage();
         return true;
     } catch (const std::exception& e) {
-        // No one may be left to answer a box: the error output and a
-        // recovery file hold the text.
-        const Rescue rescue = rescueCurrentPage();
-        printError(messageOf(e));
-        printText();
-        if (!rescue.path.isEmpty())
-            printError(QStringLiteral("the note is kept in %1").arg(rescue.path));
-        else
-            printError(rescue.failure);
-        if (final)
-            Modified = false;
+        m_keeping.saveFailed(final ? PageKeeping::SaveFailedAt::SessionEnds : PageKeeping::SaveFailedAt::SessionAsks,
+                             messageOf(e));
         return false;
     }
 }
 
-TPinNoteForm::Rescue TPinNoteForm::rescueCurrentPage()
-{
-    Rescue rescue;
-    const TStringList lines = Memo->lines();
-    // The same text twice (a logout's save, then its quit) is one rescue.
-    if (m_rescuedPage == CurrentPage && lines == m_rescuedLines) {
-        rescue.path = m_rescuedPath;
-        return rescue;
-    }
-    try {
-        rescue.path = writeRecoveryFile(lines, absolutePath(PageFileName(CurrentPage)));
-        m_rescuedPage = CurrentPage;
-        m_rescuedLines = lines;
-        m_rescuedPath = rescue.path;
-        m_rescuedAt.start();
-    } catch (const std::exception& e) {
-        rescue.failure = messageOf(e);
-    }
-    return rescue;
-}
-
-QString TPinNoteForm::keepAfterFailedSave(const QString& failure, bool told)
-{
-    // A box shows the text as it is now; unnoticed failures, one after each
-    // pause in typing, would otherwise leave a file each.
-    if (!told && m_rescuedAt.isValid() && !m_rescuedAt.hasExpired(QuietRescueMs))
-        return failure;
-    const Rescue rescue = rescueCurrentPage();
-    // Mostly for the same reason as the save (a full disk): the text is
-    // still in the window, and the failure is what the user must hear of.
-    if (rescue.path.isEmpty())
-        return failure;
-    return failure + QStringLiteral("\nThe note is kept in %1").arg(rescue.path);
-}
-
-void TPinNoteForm::printText()
-{
-    printError(QStringLiteral("the text of %1 follows:").arg(absolutePath(PageFileName(CurrentPage))));
-    const QByteArray text = Memo->lines().join(QLatin1Char('\n')).toUtf8() + '\n';
-    std::fwrite(text.constData(), 1, size_t(text.size()), stderr);
-    std::fflush(stderr);
-}
-
-void TPinNoteForm::reportRescue(const QString& failure, const Rescue& rescue)
-{
-    const QString where = rescue.path.isEmpty()
-        ? rescue.failure + QStringLiteral("\nThe text of the note went to the error output.")
-        : QStringLiteral("The note is kept in %1").arg(rescue.path);
-    if (m_ending) {
-        printError(failure);
-        printError(where);
-        return;
-    }
-    Application()->showException(Exception(failure + QLatin1Char('\n') + where));
-}
-
-void TPinNoteForm::loadPage(int i)
-{
-    const QString name = PageFileName(i);
-    m_stamp[i] = fileStamp(name); // also when the read fails
-    LoadedPage loaded = loadPageFile(name);
-    *Pages[i] = std::move(loaded.lines);
-    m_keepFile[i] = !loaded.whole;
-    m_asRead[i] = true;
-    m_stamp[i] = loaded.stamp;
-}
-
 void TPinNoteForm::SaveCurrentPage()
 {
-    const auto i = std::size_t(CurrentPage);
-    TStringList& page = *Pages[i];
-    const QString name = PageFileName(CurrentPage);
-    // This attempt stands for the pending idle save, whatever its outcome:
-    // the idle save tries again after the next change. Left running, it
-    // would fire inside the box that reports a failure here, and report it
-    // a second time.
-    m_idleSave->stop();
+    TStringList& page = Pages[std::size_t(CurrentPage)];
     // A file line that the editor shows wrapped would come back split.
-    const bool wraps = m_asRead[i] && !m_keepFile[i] && Memo->anyLineWraps(page);
+    const bool wraps = m_keeping.asksForWraps(CurrentPage) && Memo->anyLineWraps(page);
     page.clear();
     CopyLines(page, Memo->lines());
-    m_asRead[i] = false;
-    const FileStamp onDisk = fileStamp(name);
-    // Only a file is kept: what else took the name makes the save fail.
-    const bool changedElsewhere = onDisk.regular && onDisk != m_stamp[i];
-    QString kept;
-    if (m_keepFile[i] || wraps || changedElsewhere) {
-        kept = keepAside(name);
-        m_keepFile[i] = false;
-        m_stamp[i] = onDisk; // that version is kept now
-    }
-    m_stamp[i] = savePageFile(page, name);
-    Modified = false;
-    m_reportedFailure.clear();
-    m_idleSaveReported = false;
-    if (changedElsewhere && !kept.isEmpty()) {
-        const QString message = QStringLiteral("%1 was changed by another program. That version is kept as %2.")
-                                    .arg(absolutePath(name), absolutePath(kept));
-        // Also on the error output: a save on the way out leaves no time
-        // for a box. Otherwise told once the handler that saved is done,
-        // not in the middle of it.
-        printError(message);
-        if (!m_ending)
-            QMetaObject::invokeMethod(this, [message] { Application()->showMessage(message); }, Qt::QueuedConnection);
-    }
+    m_keeping.write(CurrentPage, wraps);
 }
 
-// Reported once: a save that keeps failing must not raise a box every time
-// the user pauses. The next change or save point tries again.
 void TPinNoteForm::idleSave()
 {
     if (!Modified || !hasPages() || CurrentPage >= PageCount)
@@ -541,48 +395,65 @@ void TPinNoteForm::idleSave()
     try {
         SaveCurrentPage();
     } catch (const std::exception& e) {
-        const QString message = keepAfterFailedSave(messageOf(e), !m_idleSaveReported);
-        if (m_idleSaveReported)
-            return;
-        m_idleSaveReported = true;
-        Application()->showException(Exception(message));
+        m_keeping.saveFailed(PageKeeping::SaveFailedAt::Pause, messageOf(e));
     }
 }
 
-void TPinNoteForm::pageWrittenOnDisk(const QString& name)
+// A long paste can take the window a while, and a crash meanwhile would
+// take what was typed before it: that is saved first.
+void TPinNoteForm::MemoInsert(qsizetype length)
 {
-    if (!hasPages())
-        return;
-    for (int i = 0; i < PageCount; ++i) {
-        if (!name.isEmpty() && name != PageFileName(i))
-            continue;
-        const FileStamp onDisk = fileStamp(PageFileName(i));
-        // Our own save, or a version already known. A page changed here too
-        // keeps the other version when it is saved.
-        if (onDisk == m_stamp[std::size_t(i)] || (i == CurrentPage && Modified))
-            continue;
-        reloadPage(i);
-    }
+    if (length > PageKeeping::LargeInsertLength)
+        idleSave();
 }
 
-void TPinNoteForm::reloadPage(int i)
+void TPinNoteForm::pageReread(int i)
 {
-    try {
-        loadPage(i);
-    } catch (const std::exception&) {
-        // Unreadable now: the page keeps its text, the file its bytes.
-        m_keepFile[std::size_t(i)] = m_stamp[std::size_t(i)].regular;
-        return;
-    }
     if (i != CurrentPage)
         return;
     const int position = Memo->textCursor().position();
-    fillMemo(*Pages[std::size_t(i)]);
+    fillMemo(Pages[std::size_t(i)]);
     Modified = false;
     QTextCursor cursor = Memo->textCursor();
     cursor.setPosition(std::min(position, Memo->document()->characterCount() - 1));
     Memo->setTextCursor(cursor);
     UpdateSpinBtn();
+}
+
+void TPinNoteForm::tell(int page, const QString& text)
+{
+    if (m_keeping.ending())
+        return;
+    m_noticePage = page;
+    m_noticeText = text;
+    showNotice();
+}
+
+void TPinNoteForm::showNotice()
+{
+    if (m_noticeText.isEmpty() || !isVisible() || !isActiveWindow() || m_keeping.ending())
+        return;
+    if (!m_notice) {
+        m_notice = new TBalloonNotice(BalloonHint1);
+        m_notice->onGone = [this](bool clicked) {
+            if (clicked)
+                m_keeping.noticeRead(m_noticePage);
+            m_noticeText.clear();
+        };
+    }
+    // At the page's tab: below the window, or above it where the screen
+    // ends below.
+    const int x = 18 + 18 * std::clamp(m_noticePage, 0, PageCount - 1);
+    const QPoint below = TabSet->mapToGlobal(QPoint(x, TabSet->height() - 1));
+    const QPoint above(below.x(), frameGeometry().top());
+    m_notice->showNotice(m_noticeText, below, above);
+}
+
+// Hidden, not gone: it shows again when the window is active again.
+void TPinNoteForm::hideNotice()
+{
+    if (m_notice)
+        m_notice->hide();
 }
 
 void TPinNoteForm::MemoChange()
@@ -594,13 +465,12 @@ void TPinNoteForm::MemoChange()
     // clears Modified and applies the spin rule right after.
     if (m_filling)
         return;
-    m_reportedFailure.clear();
     // Once modified, only a save or a switch makes the page clean again:
     // nothing to compare until then.
-    if (!Modified && !Memo->linesEqual(*Pages[std::size_t(t)]))
+    if (!Modified && !Memo->linesEqual(Pages[std::size_t(t)]))
         Modified = true;
     if (Modified)
-        m_idleSave->start();
+        m_keeping.changedByUser();
     UpdateSpinBtn();
 }
 
@@ -695,7 +565,7 @@ void TPinNoteForm::TabSetClick()
             // Nothing is lost: the strip goes back to the page the editor
             // still holds, which stays modified.
             TabSet->setTabIndex(CurrentPage);
-            throw Exception(keepAfterFailedSave(messageOf(e), true));
+            throw Exception(m_keeping.saveFailed(PageKeeping::SaveFailedAt::Leaving, messageOf(e)).message);
         }
     }
     if (t == StarPage) {
@@ -715,14 +585,19 @@ void TPinNoteForm::TabSetClick()
         TabSet->setSelectedColor(MemoColor);
         setColor(MemoColor);
         ClearButton->setEnabled(true);
-        fillMemo(*Pages[std::size_t(t)]);
+        fillMemo(Pages[std::size_t(t)]);
         Modified = false;
         Memo->show();
         Memo->setFocus();
         UpdateSpinBtn();
     }
     CurrentPage = std::int16_t(t);
+    m_keeping.pageShown(t);
     restClockTimers();
+    // What was said about this page while it was away, if it still holds.
+    if (t < PageCount)
+        if (const QString notice = m_keeping.takeNotice(t); !notice.isEmpty())
+            tell(t, notice);
 }
 
 void TPinNoteForm::TabSetMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int x, int)
@@ -749,10 +624,10 @@ void TPinNoteForm::ClearButtonClick()
             return;
     }
     if (clear) {
-        Pages[std::size_t(TabSet->TabIndex())]->clear();
+        Pages[std::size_t(TabSet->TabIndex())].clear();
         Memo->clearText();
         Modified = true;
-        m_idleSave->start();
+        m_keeping.changedByUser();
         SpinBtn->hide();
     }
     Memo->setFocus();

@@ -2,21 +2,20 @@
 // SPDX-FileCopyrightText: 2026 Seed a506998d maintainers <maintainers@users.noreply.c-seed-a506998d.example>
 #pragma once
 
-#include "main/core/PageFile.h"
+#include "main/core/PageKeeping.h"
 #include "platform/TForm.h"
 
-#include <QElapsedTimer>
 #include <QStringList>
 #include <array>
 #include <cstdint>
 #include <memory>
 
-class DirectoryWatch;
 class QKeyEvent;
 class QPushButton;
 class QTimer;
 class TAnalogClock;
 class TBalloonHint;
+class TBalloonNotice;
 class TSettings;
 class TBevel;
 class TBitBtn;
@@ -64,6 +63,8 @@ public:
     void AuthorsButtonClick();
     void OptionsButtonClick();
     void MemoMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    // A paste or a drop is about to put length characters into the note.
+    void MemoInsert(qsizetype length);
     // The keyboard's ways to what the mouse does.
     void MemoContextKey();
     void TabSetKeyPress(QKeyEvent* event);
@@ -93,17 +94,15 @@ public:
     // error output, without asking anyone. Returns whether it was saved.
     bool sessionEnding(bool final = true);
 
-    // A changed page saves itself this long after the last change.
-    static constexpr int IdleSaveMs = 2000;
-    // While saves fail unnoticed, the text goes to a new recovery file at
-    // most this often.
-    static constexpr int QuietRescueMs = 60000;
-
     // Read access for tests.
     int currentPage() const { return CurrentPage; }
     bool isModified() const { return Modified; }
-    const TStringList& page(int i) const { return *Pages.at(std::size_t(i)); }
-    bool hasPages() const { return Pages[0] != nullptr; }
+    const TStringList& page(int i) const { return Pages.at(std::size_t(i)); }
+    bool hasPages() const { return m_keeping.isOpen(); }
+    PageKeeping& keeping() { return m_keeping; }
+    // The balloon that tells what happened while the user typed; none
+    // before the first notice.
+    TBalloonNotice* noticeBalloon() const { return m_notice; }
 
 protected:
     void activated() override;
@@ -117,49 +116,31 @@ private:
     // Puts a page into the editor (a program fill, not an edit).
     void fillMemo(const TStringList& page);
     void restClockTimers();
-    void loadPage(int i);
+    // The save a pause in typing makes; a failure is told in a notice.
     void idleSave();
-    void pageWrittenOnDisk(const QString& name);
-    void reloadPage(int i);
+    // Another program's version of page i is in the page now.
+    void pageReread(int i);
+    // Tells text about page i in a balloon at its tab, which takes no keys;
+    // while the window is not the active one it waits.
+    void tell(int page, const QString& text);
+    void showNotice();
+    void hideNotice();
 
     std::int16_t CurrentPage = 0;
-    bool Modified = false;
     bool m_filling = false;
-    std::array<std::unique_ptr<TStringList>, PageCount> Pages;
-    // Pages whose file's bytes are kept before the page is next written:
-    // the file could not be read, or its page would not write it back.
-    std::array<bool, PageCount> m_keepFile{};
-    // The page still holds its file's text as read.
-    std::array<bool, PageCount> m_asRead{};
-    // The version of each file the page was read from or last written as;
-    // any other was written by another program.
-    std::array<FileStamp, PageCount> m_stamp{};
-    QTimer* m_idleSave = nullptr;
-    bool m_idleSaveReported = false;
-    DirectoryWatch* m_watch = nullptr;
+    // The pages and their files. Pages and Modified are the page keeping's,
+    // under the names the window has always used.
+    PageKeeping m_keeping;
+    std::array<TStringList, PageCount>& Pages = m_keeping.Pages;
+    bool& Modified = m_keeping.Modified;
 
     // The one owner of Settings, from FormCreate to the window's end.
     std::unique_ptr<TSettings> m_settings;
 
-    // Where the text went when the page could not be saved.
-    struct Rescue {
-        QString path;    // the recovery file, empty when none could be made
-        QString failure; // why not
-    };
-    Rescue rescueCurrentPage();
-    // A save failed and the window stays open: the text goes to a recovery
-    // file as well, so that a crash in a run of failing saves takes none
-    // of it. Returns the message, with where the note is kept when told.
-    QString keepAfterFailedSave(const QString& failure, bool told);
-    void printText();
-    void reportRescue(const QString& failure, const Rescue& rescue);
-    int m_rescuedPage = -1; // of the last rescue, and its text and file
-    TStringList m_rescuedLines;
-    QString m_rescuedPath;
-    QElapsedTimer m_rescuedAt;
-    QString m_reportedFailure; // of the last failed save a box told of
-    bool m_closeRefused = false;
-    bool m_ending = false; // the session is over: no more boxes
+    // The notice told last, until it has been shown and has gone.
+    TBalloonNotice* m_notice = nullptr;
+    int m_noticePage = -1;
+    QString m_noticeText;
 };
 
 // The main window, while it exists.

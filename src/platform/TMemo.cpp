@@ -498,6 +498,8 @@ void TMemo::insertFromMimeData(const QMimeData* source)
     if (const qsizetype nul = text.indexOf(QChar(0)); nul >= 0)
         text.truncate(nul);
     text.remove(QChar(0x1A));
-    if (!text.isEmpty())
-        insertPlainText(text);
+    if (text.isEmpty())
+        return;
+    Q_EMIT OnInsert(text.size());
+    insertPlainText(text);
 }

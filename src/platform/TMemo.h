@@ -79,6 +79,8 @@ Q_SIGNALS:
     void OnMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     // Shift+F10 or the Menu key: the keyboard's right click.
     void OnContextKey();
+    // A paste or a drop is about to put length characters in.
+    void OnInsert(qsizetype length);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -13,7 +13,8 @@
 #include <memory>
 
 // A working directory of its own for each test, and the errors the
-// application reports instead of message boxes.
+// application reports instead of message boxes, the window's notices and
+// its error output.
 // Recovery files go to a folder of the test's own.
 struct PinNoteFixture {
     QTemporaryDir dir;
@@ -21,6 +22,8 @@ struct PinNoteFixture {
     QString previous = QDir::currentPath();
     QByteArray previousState = qgetenv("XDG_STATE_HOME");
     QStringList errors;
+    QStringList notices; // what was said without a box
+    QString output;      // the error output
 
     PinNoteFixture()
     {
@@ -59,13 +62,19 @@ struct PinNoteFixture {
         QFile f(QDir(recoveryDir()).filePath(name));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
     }
-    std::unique_ptr<TPinNoteForm> form() const { return std::make_unique<TPinNoteForm>(); }
-    // The form's idle save, made to come 10 ms after the last change.
+    // The window, its notices and its error output caught from then on.
+    std::unique_ptr<TPinNoteForm> form()
+    {
+        auto f = std::make_unique<TPinNoteForm>();
+        f->keeping().setErrorOutput([this](const QString& text) { output += text; });
+        QObject::connect(&f->keeping(), &PageKeeping::notice, f.get(),
+                         [this](int, const QString& text) { notices.append(text); });
+        return f;
+    }
+    // The form's idle save, made to come 10 ms after a change.
     static QTimer* quickIdleSave(TPinNoteForm& form)
     {
-        auto* idle = form.findChild<QTimer*>(QStringLiteral("IdleSave"));
-        if (idle)
-            idle->setInterval(10);
-        return idle;
+        form.keeping().setSaveTimes(10, 10);
+        return form.keeping().findChild<QTimer*>(QStringLiteral("IdleSave"));
     }
 };

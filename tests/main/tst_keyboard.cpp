@@ -28,7 +28,7 @@ private Q_SLOTS:
 };
 
 namespace {
-std::unique_ptr<TPinNoteForm> shownForm(const PinNoteFixture& fx)
+std::unique_ptr<TPinNoteForm> shownForm(PinNoteFixture& fx)
 {
     auto f = fx.form();
     f->show();

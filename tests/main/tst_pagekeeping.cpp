@@ -180,17 +180,18 @@ void tst_PageKeeping::savesByItselfAfterAPause()
 {
     PinNoteFixture fx;
     auto f = fx.form();
-    auto* idle = f->findChild<QTimer*>("IdleSave");
+    auto* idle = f->keeping().findChild<QTimer*>("IdleSave");
     QVERIFY(idle);
-    QCOMPARE(idle->interval(), 2000);
     QVERIFY(idle->isSingleShot());
     QVERIFY(!idle->isActive()); // an unchanged window never wakes for it
-    idle->setInterval(10);
+    QTest::keyClicks(f->Memo, "a");
+    QCOMPARE(idle->interval(), 2000);
+    PinNoteFixture::quickIdleSave(*f);
     QSignalSpy fired(idle, &QTimer::timeout);
 
     QTest::keyClicks(f->Memo, "typed");
     QVERIFY(idle->isActive());
-    QTRY_COMPARE(fx.read("MEMO1.TXT"), QByteArray("typed\r\n"));
+    QTRY_COMPARE(fx.read("MEMO1.TXT"), QByteArray("atyped\r\n"));
     QVERIFY(!f->isModified());
     QCOMPARE(fired.size(), 1); // one save for the whole burst of keys
     QVERIFY(!idle->isActive());
@@ -206,19 +207,19 @@ void tst_PageKeeping::failingIdleSaveIsReportedOnce()
         FileSizeLimit small{4};
         QTest::keyClicks(f->Memo, "too long to save");
         QTRY_COMPARE(fired.size(), 1);
-        QCOMPARE(fx.errors,
-                 QStringList{"PinNote: Stream write error: " + fx.dir.filePath("MEMO1.TXT") + ": File too large"});
+        QCOMPARE(fx.notices, QStringList{"Stream write error: " + fx.dir.filePath("MEMO1.TXT") + ": File too large"});
         QVERIFY(!idle->isActive()); // no retry every interval
         QTest::keyClicks(f->Memo, "!");
         QTRY_COMPARE(fired.size(), 2);
-        QCOMPARE(fx.errors.size(), 1);
+        QCOMPARE(fx.notices.size(), 1);
         QVERIFY(f->isModified());
         QCOMPARE(fx.read("MEMO1.TXT"), QByteArray());
     }
     // The next change tries again.
     QTest::keyClicks(f->Memo, "?");
     QTRY_COMPARE(fx.read("MEMO1.TXT"), QByteArray("too long to save!?\r\n"));
-    QCOMPARE(fx.errors.size(), 1);
+    QCOMPARE(fx.notices.size(), 1);
+    QCOMPARE(fx.errors, QStringList()); // no box
 }
 
 // A switch of page whose save fails is the attempt the idle save would have
@@ -274,14 +275,16 @@ void tst_PageKeeping::keepsOtherVersionWhenChangedHereToo()
     f->FormDeactivate();
     QCOMPARE(fx.read("MEMO1.TXT"), QByteArray("mine old\r\n"));
     QCOMPARE(fx.read("MEMO1.TXT.BAK"), QByteArray("theirs\r\n"));
-    const QString told = QStringLiteral("PinNote: %1 was changed by another program. That version is kept as %2.")
+    const QString told = QStringLiteral("%1 was changed by another program. That version is kept as %2.")
                              .arg(fx.dir.filePath("MEMO1.TXT"), fx.dir.filePath("MEMO1.TXT.BAK"));
-    QTRY_COMPARE(fx.errors, QStringList{told});
+    QCOMPARE(fx.notices, QStringList{told});
+    QCOMPARE(fx.output, "PinNote: " + told + "\n");
     // Told once: PinNote's own saves since are no change by another program.
     QTest::keyClicks(f->Memo, "!");
     f->FormDeactivate();
     QTest::qWait(50);
-    QCOMPARE(fx.errors.size(), 1);
+    QCOMPARE(fx.notices.size(), 1);
+    QCOMPARE(fx.errors, QStringList()); // no box
     QVERIFY(!QFile::exists(fx.dir.filePath("MEMO1.TXT.BAK.1")));
 }
 

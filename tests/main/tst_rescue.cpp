@@ -46,17 +46,12 @@ class SaveBlocker {
 public:
     SaveBlocker(const PinNoteFixture& fx, const QString& cause) : m_fx(fx), m_cause(cause)
     {
-        const QString page = fx.dir.filePath("MEMO1.TXT");
         if (cause == "read-only folder")
             QFile::setPermissions(fx.dir.path(), QFile::ReadOwner | QFile::ExeOwner);
         else if (cause == "full disk")
             m_limit.emplace(3);
         else if (cause == "notes folder deleted")
             QDir(fx.dir.path()).removeRecursively();
-        else if (cause == "a folder in the way") {
-            QFile::remove(page);
-            QDir(fx.dir.path()).mkdir("MEMO1.TXT");
-        }
     }
     ~SaveBlocker()
     {
@@ -76,7 +71,6 @@ void tst_Rescue::failedCloseRescuesAndCloses_data()
     QTest::addColumn<QString>("cause");
     QTest::addColumn<QString>("failure"); // %1: the notes folder
     QTest::newRow("read-only folder") << "read-only folder" << "Cannot create file %1/MEMO1.TXT: Permission denied";
-    QTest::newRow("a folder in the way") << "a folder in the way" << "Cannot create file %1/MEMO1.TXT: ";
     QTest::newRow("notes folder deleted") << "notes folder deleted"
                                           << "Cannot create file %1/MEMO1.TXT: No such file or directory";
 }
@@ -276,7 +270,7 @@ void tst_Rescue::failedSaveWhileOpenKeepsTheText()
     auto f = fx.form();
     QSignalSpy fired(PinNoteFixture::quickIdleSave(*f), &QTimer::timeout);
     const SaveBlocker blocked(fx, "read-only folder");
-    const QString failure = "PinNote: Cannot create file " + fx.dir.filePath("MEMO1.TXT") + ": Permission denied";
+    const QString failure = "Cannot create file " + fx.dir.filePath("MEMO1.TXT") + ": Permission denied";
     QStringList known;
     // The newest recovery file, which must be a new one.
     const auto newlyKept = [&] {
@@ -293,33 +287,37 @@ void tst_Rescue::failedSaveWhileOpenKeepsTheText()
     QString kept = newlyKept();
     QVERIFY(!kept.isEmpty());
     QCOMPARE(fx.recovered(kept), QByteArray("first\r\n"));
-    QCOMPARE(fx.errors, QStringList{failure + keptIn(kept)});
+    // Said in a notice, which takes no keys; and on the error output.
+    QCOMPARE(fx.notices, QStringList{failure + keptIn(kept)});
+    QCOMPARE(fx.output, "PinNote: " + failure + keptIn(kept) + "\n");
+    QCOMPARE(fx.errors, QStringList());
 
     // The idle saves that fail unnoticed after it leave no file each.
     QTest::keyClicks(f->Memo, " second");
     QTRY_COMPARE(fired.size(), 2);
     QCOMPARE(fx.recoveryFiles(), known);
-    QCOMPARE(fx.errors.size(), 1);
+    QCOMPARE(fx.notices.size(), 1);
+    QCOMPARE(fx.errors.size(), 0);
 
     // Leaving the note, or switching pages, is told with the text as it is.
     TApplication::guard([&] { f->FormDeactivate(); });
     kept = newlyKept();
     QVERIFY(!kept.isEmpty());
     QCOMPARE(fx.recovered(kept), QByteArray("first second\r\n"));
-    QCOMPARE(fx.errors.size(), 2);
-    QCOMPARE(fx.errors.last(), failure + keptIn(kept));
+    QCOMPARE(fx.errors, QStringList{"PinNote: " + failure + keptIn(kept)});
     QTest::keyClicks(f->Memo, " third");
     TApplication::guard([&] { f->TabSet->setTabIndex(1); });
     QCOMPARE(f->currentPage(), 0);
     kept = newlyKept();
     QVERIFY(!kept.isEmpty());
     QCOMPARE(fx.recovered(kept), QByteArray("first second third\r\n"));
-    QCOMPARE(fx.errors.size(), 3);
-    QCOMPARE(fx.errors.last(), failure + keptIn(kept));
+    QCOMPARE(fx.errors.size(), 2);
+    QCOMPARE(fx.errors.last(), "PinNote: " + failure + keptIn(kept));
     // The same text again is the same rescue.
     TApplication::guard([&] { f->TabSet->setTabIndex(1); });
     QCOMPARE(fx.recoveryFiles(), known);
-    QCOMPARE(fx.errors.last(), failure + keptIn(kept));
+    QCOMPARE(fx.errors.last(), "PinNote: " + failure + keptIn(kept));
+    QCOMPARE(fx.notices.size(), 1);
     QVERIFY(f->isModified());
 }
 

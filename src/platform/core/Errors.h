@@ -24,6 +24,13 @@ private:
     QString m_message;
 };
 
+// The message of any error: ours as made, others as the library words it.
+inline QString messageOf(const std::exception& e)
+{
+    const auto* ours = dynamic_cast<const Exception*>(&e);
+    return ours ? ours->message() : QString::fromLocal8Bit(e.what());
+}
+
 // The system's words for an errno value ("Permission denied").
 inline QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 

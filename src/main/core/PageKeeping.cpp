@@ -1,0 +1,350 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Seed a506998d maintainers <maintainers@users.noreply.c-seed-a506998d.example>
+#include "main/core/PageKeeping.h"
+
+#include "main/core/Recovery.h"
+#include "platform/core/DirectoryWatch.h"
+#include "platform/core/Errors.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+bool nameTaken(const QString& name)
+{
+    const QFileInfo info(name);
+    return info.exists() || info.isSymLink();
+}
+} // namespace
+
+PageKeeping::PageKeeping(QObject* parent) : QObject(parent), m_saveTimer(new QTimer(this))
+{
+    m_monotonic.start();
+    m_clock = [this] { return m_monotonic.elapsed(); };
+    m_output = [](const QString& text) {
+        const QByteArray bytes = text.toLocal8Bit();
+        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
+        std::fflush(stderr);
+    };
+    m_saveTimer->setSingleShot(true);
+    m_saveTimer->setObjectName(QStringLiteral("IdleSave"));
+    connect(m_saveTimer, &QTimer::timeout, this, [this] {
+        m_firstUnsaved = -1;
+        Q_EMIT saveDue();
+    });
+}
+
+PageKeeping::~PageKeeping() = default;
+
+void PageKeeping::setClock(Clock clock) { m_clock = std::move(clock); }
+
+void PageKeeping::setSaveTimes(int idleMs, int latestMs)
+{
+    m_idleMs = idleMs;
+    m_latestMs = latestMs;
+}
+
+void PageKeeping::setErrorOutput(Output output) { m_output = std::move(output); }
+
+void PageKeeping::printError(const QString& text) const
+{
+    m_output(QStringLiteral("PinNote: ") + text + QLatin1Char('\n'));
+}
+
+QStringList PageKeeping::open()
+{
+    m_open = true;
+    QStringList failures;
+    QStringList names;
+    for (int i = 0; i < PageCount; ++i) {
+        const QString name = PageFileName(i);
+        names.append(name);
+        try {
+            if (!fileStamp(name).exists)
+                createEmptyPageFile(name);
+            read(i);
+        } catch (const std::exception& e) {
+            Pages[std::size_t(i)].clear();
+            m_page[std::size_t(i)].keepFile = fileStamp(name).exists;
+            failures.append(messageOf(e));
+        }
+    }
+    // What an interrupted save left beside a page goes, to the recovery
+    // folder when it holds other text than the page.
+    const LeftoverSaves leftovers = clearLeftoverSaves(names);
+    for (const QString& rescued : leftovers.rescued)
+        printError(QStringLiteral("an interrupted save is kept in %1").arg(rescued));
+    failures += leftovers.failures;
+    m_watch = new DirectoryWatch(QDir::currentPath(), this);
+    connect(m_watch, &DirectoryWatch::fileWritten, this, &PageKeeping::changedOnDisk);
+    return failures;
+}
+
+void PageKeeping::close()
+{
+    stopSchedule();
+    for (TStringList& page : Pages)
+        page = TStringList();
+    m_open = false;
+}
+
+void PageKeeping::read(int i)
+{
+    PageState& page = m_page[std::size_t(i)];
+    const QString name = PageFileName(i);
+    page.stamp = fileStamp(name); // also when the read fails
+    LoadedPage loaded = loadPageFile(name);
+    Pages[std::size_t(i)] = std::move(loaded.lines);
+    page.keepFile = !loaded.whole;
+    page.asRead = true;
+    page.stamp = loaded.stamp;
+    page.inCommon = Pages[std::size_t(i)];
+}
+
+void PageKeeping::pageShown(int i) { m_shown = i; }
+
+void PageKeeping::sessionEnds() { m_ending = true; }
+
+void PageKeeping::changedByUser()
+{
+    // The next failure of a save point is news again.
+    m_reportedFailure.clear();
+    const qint64 now = m_clock();
+    if (m_firstUnsaved < 0)
+        m_firstUnsaved = now;
+    m_lastChange = now;
+    const qint64 due = std::min(m_lastChange + m_idleMs, m_firstUnsaved + m_latestMs);
+    m_saveTimer->start(int(std::max<qint64>(0, due - now)));
+}
+
+qint64 PageKeeping::saveDueAt() const
+{
+    if (!m_saveTimer->isActive())
+        return -1;
+    return std::min(m_lastChange + m_idleMs, m_firstUnsaved + m_latestMs);
+}
+
+// Whatever its outcome, a save attempt stands for the pending idle save:
+// the schedule starts anew with the next change.
+void PageKeeping::stopSchedule()
+{
+    m_saveTimer->stop();
+    m_firstUnsaved = -1;
+}
+
+void PageKeeping::changedOnDisk(const QString& name)
+{
+    if (!m_open)
+        return;
+    for (int i = 0; i < PageCount; ++i) {
+        if (!name.isEmpty() && name != PageFileName(i))
+            continue;
+        PageState& page = m_page[std::size_t(i)];
+        // Our own save, or a version already known. A page changed here too
+        // keeps the other version when it is saved.
+        if (fileStamp(PageFileName(i)) == page.stamp || (i == m_shown && Modified))
+            continue;
+        try {
+            read(i);
+        } catch (const std::exception&) {
+            // Unreadable now: the page keeps its text, and a file its bytes
+            // when the page is next written.
+            page.keepFile = page.stamp.regular;
+            continue;
+        }
+        Q_EMIT pageReread(i);
+    }
+}
+
+bool PageKeeping::asksForWraps(int i) const
+{
+    const PageState& page = m_page[std::size_t(i)];
+    return page.asRead && !page.keepFile;
+}
+
+void PageKeeping::write(int i, bool wraps)
+{
+    PageState& page = m_page[std::size_t(i)];
+    const QString name = PageFileName(i);
+    stopSchedule();
+    page.asRead = false;
+    const FileStamp onDisk = fileStamp(name);
+    const bool changedElsewhere = onDisk.regular && onDisk != page.stamp;
+    // A directory, a FIFO, a device or a socket that took the name since:
+    // moved out of the way, as at start, so that the page is a file again.
+    const bool noFile = onDisk.exists && !onDisk.regular;
+    QString kept;
+    try {
+        if (page.keepFile || wraps || changedElsewhere || noFile) {
+            kept = keepAside(name);
+            page.keepFile = false;
+            page.stamp = onDisk; // that version is kept now
+        }
+        page.stamp = savePageFile(Pages[std::size_t(i)], name);
+    } catch (...) {
+        page.failing = true;
+        throw;
+    }
+    Modified = false;
+    page.failing = false;
+    page.inCommon = Pages[std::size_t(i)];
+    m_reportedFailure.clear();
+    m_pauseReported = false;
+    if (kept.isEmpty())
+        return;
+    if (changedElsewhere)
+        giveNotice(i, QStringLiteral("%1 was changed by another program. That version is kept as %2.")
+                          .arg(absolutePath(name), absolutePath(kept)),
+                   kept);
+    else if (noFile)
+        giveNotice(i, QStringLiteral("%1 was not a regular file. It is kept as %2.")
+                          .arg(absolutePath(name), absolutePath(kept)),
+                   kept);
+}
+
+void PageKeeping::giveNotice(int i, const QString& text, const QString& kept)
+{
+    PageState& page = m_page[std::size_t(i)];
+    page.notice = text;
+    page.noticeKept = kept;
+    // Also on the error output: a save on the way out leaves no time to
+    // show it, and a notice that goes by itself must be found again.
+    printError(text);
+    Q_EMIT notice(i, text);
+}
+
+QString PageKeeping::takeNotice(int i)
+{
+    PageState& page = m_page[std::size_t(i)];
+    const bool applies = page.noticeKept.isEmpty() ? page.failing : nameTaken(page.noticeKept);
+    QString text = applies ? page.notice : QString();
+    page.notice.clear();
+    return text;
+}
+
+void PageKeeping::noticeRead(int i) { m_page[std::size_t(i)].notice.clear(); }
+
+PageKeeping::FailureReport PageKeeping::saveFailed(SaveFailedAt where, const QString& failure)
+{
+    FailureReport report;
+    switch (where) {
+    case SaveFailedAt::Pause: {
+        // Said once: a save that keeps failing must not be told every time
+        // the user pauses. A save that works makes it news again.
+        const bool told = !m_pauseReported;
+        report.message = keepAfterFailedSave(failure, told);
+        if (told) {
+            m_pauseReported = true;
+            report.tell = true;
+            giveNotice(m_shown, report.message, QString());
+        }
+        break;
+    }
+    case SaveFailedAt::Leaving:
+        report.message = keepAfterFailedSave(failure, true);
+        report.tell = true;
+        break;
+    case SaveFailedAt::Deactivation: {
+        // Once for each failure: the box it brings takes the focus and gives
+        // it back, which would otherwise be a save point failing again, and
+        // again. The next change of the text makes it news again.
+        const bool told = failure != m_reportedFailure;
+        report.message = keepAfterFailedSave(failure, told);
+        if (told) {
+            m_reportedFailure = failure;
+            report.tell = true;
+        }
+        break;
+    }
+    case SaveFailedAt::Closing: {
+        // Refused at most once, and only when the text could be kept
+        // nowhere: otherwise the note is in a recovery file, the message
+        // says where, and the window closes.
+        const Rescue rescue = rescueShownPage();
+        if (rescue.path.isEmpty() && !m_closeRefused && !m_ending) {
+            m_closeRefused = true;
+            report.refuseClose = true;
+            report.tell = true;
+            report.message = failure + QLatin1Char('\n') + rescue.failure
+                + QStringLiteral("\nThe note is still in the window. Closing it again ends PinNote without it.");
+            break;
+        }
+        Modified = false;
+        if (rescue.path.isEmpty())
+            printText();
+        const QString whereKept = rescue.path.isEmpty()
+            ? rescue.failure + QStringLiteral("\nThe text of the note went to the error output.")
+            : QStringLiteral("The note is kept in %1").arg(rescue.path);
+        if (m_ending) {
+            printError(failure);
+            printError(whereKept);
+            break;
+        }
+        report.tell = true;
+        report.message = failure + QLatin1Char('\n') + whereKept;
+        break;
+    }
+    case SaveFailedAt::SessionAsks:
+    case SaveFailedAt::SessionEnds: {
+        // No one may be left to answer a box: the error output and a
+        // recovery file hold the text.
+        const Rescue rescue = rescueShownPage();
+        printError(failure);
+        printText();
+        if (!rescue.path.isEmpty())
+            printError(QStringLiteral("the note is kept in %1").arg(rescue.path));
+        else
+            printError(rescue.failure);
+        // The session may go on after it asked; at its end the page is done.
+        if (where == SaveFailedAt::SessionEnds)
+            Modified = false;
+        break;
+    }
+    }
+    return report;
+}
+
+PageKeeping::Rescue PageKeeping::rescueShownPage()
+{
+    Rescue rescue;
+    // After the failed save the page holds the editor's lines.
+    const TStringList& lines = Pages[std::size_t(m_shown)];
+    // The same text twice (a logout's save, then its quit) is one rescue.
+    if (m_rescuedPage == m_shown && lines == m_rescuedLines) {
+        rescue.path = m_rescuedPath;
+        return rescue;
+    }
+    try {
+        rescue.path = writeRecoveryFile(lines, absolutePath(PageFileName(m_shown)));
+        m_rescuedPage = m_shown;
+        m_rescuedLines = lines;
+        m_rescuedPath = rescue.path;
+        m_rescuedAt = m_clock();
+    } catch (const std::exception& e) {
+        rescue.failure = messageOf(e);
+    }
+    return rescue;
+}
+
+QString PageKeeping::keepAfterFailedSave(const QString& failure, bool told)
+{
+    // What is told shows the text as it is now; unnoticed failures, one
+    // after each pause in typing, would otherwise leave a file each.
+    if (!told && m_rescuedAt >= 0 && m_clock() - m_rescuedAt <= QuietRescueMs)
+        return failure;
+    const Rescue rescue = rescueShownPage();
+    // Mostly for the same reason as the save (a full disk): the text is
+    // still in the window, and the failure is what the user must hear of.
+    if (rescue.path.isEmpty())
+        return failure;
+    return failure + QStringLiteral("\nThe note is kept in %1").arg(rescue.path);
+}
+
+void PageKeeping::printText() const
+{
+    printError(QStringLiteral("the text of %1 follows:").arg(absolutePath(PageFileName(m_shown))));
+    m_output(Pages[std::size_t(m_shown)].join(QLatin1Char('\n')) + QLatin1Char('\n'));
+}
