@@ -10,6 +10,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <utility>
 #include <cstdio>
 
 namespace {
@@ -149,12 +150,14 @@ void PageKeeping::changedOnDisk(const QString& name)
             continue;
         try {
             read(i);
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
             // Unreadable now: the page keeps its text, and a file its bytes
             // when the page is next written.
             page.keepFile = page.stamp.regular;
+            page.unreadable = messageOf(e);
             continue;
         }
+        page.unreadable.clear();
         Q_EMIT pageReread(i);
     }
 }
@@ -193,9 +196,14 @@ void PageKeeping::write(int i, bool wraps)
     page.inCommon = Pages[std::size_t(i)];
     m_reportedFailure.clear();
     m_pauseReported = false;
+    const QString unreadable = std::exchange(page.unreadable, QString());
     if (kept.isEmpty())
         return;
-    if (changedElsewhere)
+    if (!unreadable.isEmpty() && !noFile)
+        giveNotice(i, QStringLiteral("%1 was changed by another program: %2. That version is kept as %3.")
+                          .arg(absolutePath(name), unreadable, absolutePath(kept)),
+                   kept);
+    else if (changedElsewhere)
         giveNotice(i, QStringLiteral("%1 was changed by another program. That version is kept as %2.")
                           .arg(absolutePath(name), absolutePath(kept)),
                    kept);

@@ -161,6 +161,8 @@ private:
         std::optional<TStringList> inCommon;
         // Its last save failed.
         bool failing = false;
+        // Why the version another program wrote could not be read.
+        QString unreadable;
         // A notice to give again when the page is next shown.
         QString notice;
         QString noticeKept; // applies while this is there; empty: while failing

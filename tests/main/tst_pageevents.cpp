@@ -1,0 +1,376 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Seed a506998d maintainers <maintainers@users.noreply.c-seed-a506998d.example>
+#include "FileKind.h"
+#include "ObeyPermissions.h"
+
+#include "main/core/PageKeeping.h"
+#include "platform/core/Errors.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// The page keeping driven by sequences of events, as the window and the
+// world around it send them, and judged by the files they leave and by
+// what is said.
+//
+// Steps, separated by "; " (N is a page number, 1 to 7):
+//   file N TEXT     before the start, MEMO<N>.TXT holds the line TEXT
+//   open            the start
+//   type TEXT       the user makes the page shown hold the line TEXT
+//   other N TEXT    another program puts a new MEMO<N>.TXT with that line
+//   dir N, fifo N   a directory or a FIFO takes MEMO<N>.TXT's place
+//   remove NAME     a file of the folder goes
+//   pause, save, deactivate, close, end
+//                   a save point: the idle save, a switch of page, another
+//                   window active, the window closing, the session ending
+//   show N          page N is shown (after a save point)
+//   seen            the notice shown was clicked away
+//   read-only, writable
+//                   the folder can't be written / can again
+//   tick MS         the clock moves on
+//   rescues K       K recovery files were made so far
+// TEXT "<long>" stands for 5,000 letters without a line break, which no
+// page can read.
+class tst_PageEvents : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void sequences_data();
+    void sequences();
+    void idleSaveSchedule_data();
+    void idleSaveSchedule();
+
+private:
+    void run(const QString& steps);
+    QString files() const;
+
+    std::optional<QTemporaryDir> m_dir;
+    std::optional<QTemporaryDir> m_state;
+    std::optional<PageKeeping> m_keeping;
+    std::optional<ObeyPermissions> m_obey;
+    QString m_previous;
+    QByteArray m_previousState;
+    TStringList m_editor;
+    QStringList m_said;
+    QString m_output;
+    qint64 m_now = 0;
+};
+
+namespace {
+const QByteArray LongLine(5000, 'x');
+
+QByteArray lineBytes(const QString& text)
+{
+    return text == QLatin1String("<long>") ? LongLine : text.toUtf8() + "\r\n";
+}
+
+void writeFile(const QString& name, const QByteArray& bytes)
+{
+    QFile f(name);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QString page(int n) { return PageFileName(n - 1); }
+
+// Rows give %1 for the notes folder, %2 for the recovery folder, and a
+// trailing * for any rest.
+bool sameSaid(const QStringList& said, const QStringList& expected, const QString& folder, const QString& state)
+{
+    if (said.size() != expected.size())
+        return false;
+    for (qsizetype k = 0; k < said.size(); ++k) {
+        QString e = expected.at(k);
+        e.replace(QLatin1String("%1"), folder).replace(QLatin1String("%2"), state);
+        if (e.endsWith(QLatin1Char('*')) ? !said.at(k).startsWith(e.chopped(1)) : said.at(k) != e)
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+void tst_PageEvents::init()
+{
+    m_dir.emplace();
+    m_state.emplace();
+    m_previous = QDir::currentPath();
+    m_previousState = qgetenv("XDG_STATE_HOME");
+    QDir::setCurrent(m_dir->path());
+    qputenv("XDG_STATE_HOME", QFile::encodeName(m_state->path()));
+    // Root writes into read-only folders; the keeping must meet them.
+    m_obey.emplace();
+    m_keeping.emplace();
+    m_keeping->setClock([this] { return m_now; });
+    m_keeping->setErrorOutput([this](const QString& text) { m_output += text; });
+    connect(&*m_keeping, &PageKeeping::notice, this,
+            [this](int, const QString& text) { m_said.append(QStringLiteral("notice: ") + text); });
+    m_editor.clear();
+    m_said.clear();
+    m_output.clear();
+    m_now = 0;
+}
+
+void tst_PageEvents::cleanup()
+{
+    QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    m_keeping.reset();
+    m_obey.reset();
+    QDir::setCurrent(m_previous);
+    qputenv("XDG_STATE_HOME", m_previousState);
+    m_state.reset();
+    m_dir.reset();
+}
+
+// Every name of the folder with what it holds, but for the pages that are
+// still the empty files the start made.
+QString tst_PageEvents::files() const
+{
+    QStringList out;
+    const QDir dir(m_dir->path());
+    for (const QString& name : dir.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        const QString path = dir.filePath(name);
+        const QString kind = kindOf(path);
+        if (kind != QLatin1String("file")) {
+            out.append(name + QStringLiteral("=<") + kind + QLatin1Char('>'));
+            continue;
+        }
+        QFile f(path);
+        const QByteArray bytes = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+        if (bytes.isEmpty() && name != page(1) && name != page(2))
+            continue;
+        QString text = bytes == LongLine ? QStringLiteral("<long>") : QString::fromUtf8(bytes);
+        if (text.endsWith(QLatin1String("\r\n")))
+            text.chop(2);
+        out.append(name + QLatin1Char('=') + text);
+    }
+    return out.join(QStringLiteral("; "));
+}
+
+void tst_PageEvents::run(const QString& steps)
+{
+    PageKeeping& k = *m_keeping;
+    const auto savePoint = [&](PageKeeping::SaveFailedAt where, const QString& how) {
+        if (!k.Modified)
+            return;
+        const int shown = k.shownPage();
+        k.Pages[std::size_t(shown)] = m_editor;
+        try {
+            k.write(shown, false);
+        } catch (const std::exception& e) {
+            const auto report = k.saveFailed(where, messageOf(e));
+            // A pause tells through the notice.
+            if (report.tell && !how.isEmpty())
+                m_said.append((report.refuseClose ? QStringLiteral("refused: ") : how) + report.message);
+        }
+    };
+    for (const QString& step : steps.split(QStringLiteral("; "))) {
+        const QString command = step.section(QLatin1Char(' '), 0, 0);
+        const QString arg = step.section(QLatin1Char(' '), 1);
+        const int n = arg.section(QLatin1Char(' '), 0, 0).toInt();
+        const QString text = arg.section(QLatin1Char(' '), 1);
+        if (command == QLatin1String("file")) {
+            writeFile(page(n), lineBytes(text));
+        } else if (command == QLatin1String("open")) {
+            QCOMPARE(k.open(), QStringList());
+            k.pageShown(0);
+            m_editor = k.Pages[0];
+        } else if (command == QLatin1String("type")) {
+            m_editor = TStringList{arg};
+            if (!k.Modified && m_editor != k.Pages[std::size_t(k.shownPage())])
+                k.Modified = true;
+            if (k.Modified)
+                k.changedByUser();
+        } else if (command == QLatin1String("other")) {
+            // As editors and sync tools save: a new file renamed over it.
+            writeFile(page(n) + QStringLiteral(".new"), lineBytes(text));
+            QCOMPARE(::rename(QFile::encodeName(page(n) + QStringLiteral(".new")).constData(),
+                              QFile::encodeName(page(n)).constData()),
+                     0);
+            k.changedOnDisk(page(n));
+        } else if (command == QLatin1String("dir") || command == QLatin1String("fifo")) {
+            QFile::remove(page(n));
+            if (command == QLatin1String("dir"))
+                QVERIFY(QDir().mkdir(page(n)));
+            else
+                QCOMPARE(::mkfifo(QFile::encodeName(page(n)).constData(), 0600), 0);
+            k.changedOnDisk(page(n));
+        } else if (command == QLatin1String("remove")) {
+            QVERIFY(QFile::remove(arg));
+        } else if (command == QLatin1String("pause")) {
+            savePoint(PageKeeping::SaveFailedAt::Pause, QString());
+        } else if (command == QLatin1String("save")) {
+            savePoint(PageKeeping::SaveFailedAt::Leaving, QStringLiteral("box: "));
+        } else if (command == QLatin1String("deactivate")) {
+            savePoint(PageKeeping::SaveFailedAt::Deactivation, QStringLiteral("box: "));
+        } else if (command == QLatin1String("close")) {
+            savePoint(PageKeeping::SaveFailedAt::Closing, QStringLiteral("box: "));
+        } else if (command == QLatin1String("end")) {
+            k.sessionEnds();
+            savePoint(PageKeeping::SaveFailedAt::SessionEnds, QStringLiteral("box: "));
+        } else if (command == QLatin1String("show")) {
+            QVERIFY2(!k.Modified, "a switch saves first");
+            k.pageShown(n - 1);
+            m_editor = k.Pages[std::size_t(n - 1)];
+            if (const QString again = k.takeNotice(n - 1); !again.isEmpty())
+                m_said.append(QStringLiteral("again: ") + again);
+        } else if (command == QLatin1String("seen")) {
+            k.noticeRead(k.shownPage());
+        } else if (command == QLatin1String("read-only")) {
+            QVERIFY(QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::ExeOwner));
+        } else if (command == QLatin1String("writable")) {
+            QVERIFY(QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        } else if (command == QLatin1String("tick")) {
+            m_now += n;
+        } else if (command == QLatin1String("rescues")) {
+            QCOMPARE(QDir(m_state->filePath(QStringLiteral("pinnote"))).entryList(QDir::Files).size(), n);
+        } else {
+            QFAIL(qPrintable(QStringLiteral("no such step: ") + step));
+        }
+    }
+}
+
+void tst_PageEvents::sequences_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("files");
+    QTest::addColumn<QStringList>("said");
+    QTest::addColumn<QString>("shown"); // the lines of the page shown at the end
+    const QString changed = "notice: %1/MEMO1.TXT was changed by another program. That version is kept as %1/";
+    const QString denied = "Cannot create file %1/MEMO1.TXT: Permission denied\nThe note is kept in %2/pinnote/MEMO1_*";
+
+    // Another program writes a page.
+    QTest::newRow("unchanged page: the other version is read in")
+        << "file 1 old; open; other 1 theirs" << "MEMO1.TXT=theirs; MEMO2.TXT=" << QStringList() << "theirs";
+    QTest::newRow("changed here too: the other version is kept and said")
+        << "file 1 old; open; type mine; other 1 theirs; save"
+        << "MEMO1.TXT=mine; MEMO1.TXT.BAK=theirs; MEMO2.TXT=" << QStringList{changed + "MEMO1.TXT.BAK."} << "mine";
+    QTest::newRow("rewritten twice while typed in: both versions kept")
+        << "open; type a; other 1 x; pause; type ab; other 1 y; pause"
+        << "MEMO1.TXT=ab; MEMO1.TXT.BAK=x; MEMO1.TXT.BAK.1=y; MEMO2.TXT="
+        << QStringList{changed + "MEMO1.TXT.BAK.", changed + "MEMO1.TXT.BAK.1."} << "ab";
+    QTest::newRow("unreadable version on a page not shown: kept when the page is saved")
+        << "file 2 two; open; other 2 <long>; show 2; type mine; save"
+        << "MEMO1.TXT=; MEMO2.TXT=mine; MEMO2.TXT.BAK=<long>"
+        << QStringList{"notice: %1/MEMO2.TXT was changed by another program: Line too long: %1/MEMO2.TXT. That "
+                       "version is kept as %1/MEMO2.TXT.BAK."}
+        << "mine";
+    QTest::newRow("unreadable version: the page keeps its text")
+        << "file 2 two; open; other 2 <long>; show 2" << "MEMO1.TXT=; MEMO2.TXT=<long>" << QStringList() << "two";
+
+    // What takes a page's name while PinNote runs is moved aside at the
+    // next save point, and the page is a file again.
+    const QString noFile = "notice: %1/MEMO1.TXT was not a regular file. It is kept as %1/MEMO1.TXT.BAK.";
+    QTest::newRow("a directory, at a pause")
+        << "open; type a; dir 1; pause" << "MEMO1.TXT=a; MEMO1.TXT.BAK=<dir>; MEMO2.TXT=" << QStringList{noFile}
+        << "a";
+    QTest::newRow("a FIFO, at a switch")
+        << "open; type a; fifo 1; save" << "MEMO1.TXT=a; MEMO1.TXT.BAK=<fifo>; MEMO2.TXT=" << QStringList{noFile}
+        << "a";
+    QTest::newRow("a directory under a page not shown, when it is saved")
+        << "open; dir 2; show 2; type b; save" << "MEMO1.TXT=; MEMO2.TXT=b; MEMO2.TXT.BAK=<dir>"
+        << QStringList{"notice: %1/MEMO2.TXT was not a regular file. It is kept as %1/MEMO2.TXT.BAK."} << "b";
+
+    // A save that fails: the text goes to a recovery file, and each save
+    // point says so by its own rule.
+    QTest::newRow("pause: said once, in a notice, until a save works")
+        << "open; read-only; type a; pause; type ab; pause; rescues 1; writable; type abc; pause; read-only; "
+           "type abcd; pause"
+        << "MEMO1.TXT=abc; MEMO2.TXT=" << QStringList{"notice: " + denied, "notice: " + denied} << "abcd";
+    QTest::newRow("pause: unnoticed failures keep the text at most once a minute")
+        << "open; read-only; type a; pause; rescues 1; tick 59999; type ab; pause; rescues 1; tick 2; type abc; "
+           "pause; rescues 2; type abcd; pause; rescues 2"
+        << "MEMO1.TXT=; MEMO2.TXT=" << QStringList{"notice: " + denied} << "abcd";
+    QTest::newRow("switch: a box each time, the same text kept once")
+        << "open; read-only; type a; save; save; rescues 1; type ab; save; rescues 2"
+        << "MEMO1.TXT=; MEMO2.TXT=" << QStringList{"box: " + denied, "box: " + denied, "box: " + denied} << "ab";
+    QTest::newRow("deactivation: a box once for each failure and change")
+        << "open; read-only; type a; deactivate; deactivate; type ab; deactivate; rescues 2"
+        << "MEMO1.TXT=; MEMO2.TXT=" << QStringList{"box: " + denied, "box: " + denied} << "ab";
+    QTest::newRow("closing: the window closes, and says where the note is")
+        << "open; read-only; type a; close; close; rescues 1" << "MEMO1.TXT=; MEMO2.TXT=" << QStringList{"box: " + denied}
+        << "a";
+    QTest::newRow("session end: nobody is asked")
+        << "open; read-only; type a; end; rescues 1" << "MEMO1.TXT=; MEMO2.TXT=" << QStringList() << "a";
+
+    // A notice is said again when its page is next shown, if it still holds.
+    QTest::newRow("notice again when the page is next shown, once")
+        << "open; type mine; other 1 theirs; save; show 2; show 1; show 2; show 1"
+        << "MEMO1.TXT=mine; MEMO1.TXT.BAK=theirs; MEMO2.TXT="
+        << QStringList{changed + "MEMO1.TXT.BAK.", "again: " + changed.mid(8) + "MEMO1.TXT.BAK."} << "mine";
+    QTest::newRow("not again once clicked away")
+        << "open; type mine; other 1 theirs; save; seen; show 2; show 1"
+        << "MEMO1.TXT=mine; MEMO1.TXT.BAK=theirs; MEMO2.TXT=" << QStringList{changed + "MEMO1.TXT.BAK."} << "mine";
+    QTest::newRow("not again once the kept version is gone")
+        << "open; type mine; other 1 theirs; save; remove MEMO1.TXT.BAK; show 2; show 1"
+        << "MEMO1.TXT=mine; MEMO2.TXT=" << QStringList{changed + "MEMO1.TXT.BAK."} << "mine";
+}
+
+void tst_PageEvents::sequences()
+{
+    QFETCH(QString, steps);
+    QFETCH(QString, files);
+    QFETCH(QStringList, said);
+    QFETCH(QString, shown);
+    run(steps);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(this->files(), files);
+    QVERIFY2(sameSaid(m_said, said, m_dir->path(), m_state->path()), qPrintable(m_said.join(QLatin1String(" || "))));
+    // What a notice said went to the error output as well.
+    for (const QString& s : std::as_const(m_said))
+        if (!s.startsWith(QLatin1String("box: ")))
+            QVERIFY2(m_output.contains(s.section(QStringLiteral(": "), 1, -1)), qPrintable(m_output));
+    QCOMPARE(m_keeping->Pages[std::size_t(m_keeping->shownPage())].join(QLatin1Char('|')), shown);
+}
+
+void tst_PageEvents::idleSaveSchedule_data()
+{
+    // The times of the user's changes; -1 is a save point between them.
+    QTest::addColumn<QList<int>>("changes");
+    QTest::addColumn<int>("due"); // -1: nothing
+    QTest::newRow("nothing changed") << QList<int>{} << -1;
+    QTest::newRow("one change: 2 s after it") << QList<int>{0} << 2000;
+    QTest::newRow("a burst of keys: 2 s after the last") << QList<int>{0, 300, 600} << 2600;
+    QTest::newRow("steady keys: 5 s after the first") << QList<int>{0, 500, 1000, 1500, 2000, 2500, 3000, 3500, 4000, 4500}
+                                                      << 5000;
+    QTest::newRow("a key after the bound: at once") << QList<int>{0, 1900, 3800, 5700} << 5000;
+    QTest::newRow("after a save, from the next change")
+        << QList<int>{0, 1000, 1500, -1, 3000, 4000, 5000, 6000, 7000} << 8000;
+    QTest::newRow("a save point with no change since: nothing") << QList<int>{0, -1} << -1;
+}
+
+void tst_PageEvents::idleSaveSchedule()
+{
+    QFETCH(QList<int>, changes);
+    QFETCH(int, due);
+    PageKeeping& k = *m_keeping;
+    k.open();
+    auto* timer = k.findChild<QTimer*>(QStringLiteral("IdleSave"));
+    QVERIFY(timer);
+    for (const int at : changes) {
+        if (at < 0) {
+            k.Pages[0] = TStringList{QStringLiteral("saved at %1").arg(m_now)};
+            k.write(0, false);
+            continue;
+        }
+        m_now = at;
+        k.Modified = true;
+        k.changedByUser();
+    }
+    QCOMPARE(k.saveDueAt(), qint64(due));
+    QCOMPARE(timer->isActive(), due >= 0);
+    // The real timer runs from the last change to that moment.
+    if (due >= 0)
+        QCOMPARE(timer->interval(), std::max(0, due - changes.last()));
+}
+
+QTEST_MAIN(tst_PageEvents)
+#include "tst_pageevents.moc"
