@@ -334,6 +334,8 @@ TBalloonNotice::TBalloonNotice(TBalloonBase* props) : m_quiet(new QTimer(this))
 
 TBalloonNotice::~TBalloonNotice() { qApp->removeEventFilter(this); }
 
+void TBalloonNotice::setQuietMs(int ms) { m_quiet->setInterval(ms); }
+
 void TBalloonNotice::showNotice(const QString& text, QPoint below, QPoint above)
 {
     TBalloonBase* p = BalloonProps;

@@ -134,6 +134,8 @@ public:
     ~TBalloonNotice() override;
 
     static constexpr int QuietMs = 10000;
+    // For tests that can't wait that long.
+    void setQuietMs(int ms);
     // Shows text with the stem's tip at below, the balloon under it, or,
     // where the screen has no room under it, at above with the balloon
     // over it. Shown again, it starts its time anew.

@@ -4,6 +4,7 @@
 
 #include "controls/AnaClock.h"
 #include "controls/Balloon.h"
+#include "controls/HintStyle.h"
 #include "dialogs/Fauthors.h"
 #include "dialogs/Finfo.h"
 #include "main/FConfDlg.h"
@@ -20,6 +21,7 @@
 #include "platform/TSpinButton.h"
 #include "platform/TTabSet.h"
 #include "prefs/FOptions.h"
+#include "prefs/core/StrBlock.h"
 #include "prefs/core/USetFile.h"
 
 #include <QApplication>
@@ -51,6 +53,16 @@ QPushButton* pushButton(QWidget* parent, const QString& caption, QRect geometry)
 }
 
 } // namespace
+
+void prepareApplication()
+{
+    initHintStyleModule();
+    initStringBlockModule();
+    initSetFileModule();
+    initBalloonModule();
+    Application()->setHintPause(HintPauseMs);
+    Application()->setTitle(QStringLiteral("PinNote"));
+}
 
 TPinNoteForm::TPinNoteForm(QWidget* parent) : TForm(parent)
 {

@@ -145,3 +145,8 @@ private:
 
 // The main window, while it exists.
 extern TPinNoteForm* PinNoteForm;
+
+// What start-up does before the main window exists: the modules prepare
+// themselves, and the application gets its hint pause and its title.
+void prepareApplication();
+constexpr int HintPauseMs = 1500;

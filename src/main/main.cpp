@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Seed a506998d maintainers <maintainers@users.noreply.c-seed-a506998d.example>
 #include "main/FPinNote.h"
-#include "controls/Balloon.h"
-#include "controls/HintStyle.h"
 #include "main/core/CommandLine.h"
 #include "main/core/DesktopIdentity.h"
 #include "platform/CaretRest.h"
@@ -11,8 +9,6 @@
 #include "platform/TApplication.h"
 #include "platform/core/Errors.h"
 #include "platform/core/SingleInstance.h"
-#include "prefs/core/StrBlock.h"
-#include "prefs/core/USetFile.h"
 
 #include <QApplication>
 #include <QDir>
@@ -58,14 +54,7 @@ int main(int argc, char** argv)
         return 1;
     }
     const CaretRest caretRest;
-    // The modules prepare themselves before the main window exists.
-    initHintStyleModule();
-    initStringBlockModule();
-    initSetFileModule();
-    initBalloonModule();
-
-    Application()->setHintPause(1500);
-    Application()->setTitle(QStringLiteral("PinNote"));
+    prepareApplication();
     applyDesktopIdentity();
 
     TPinNoteForm form;

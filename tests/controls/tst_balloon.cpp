@@ -10,14 +10,16 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QToolTip>
 #include <memory>
+#include <optional>
 
 // The balloon hint component, its hint window and the application's hint
-// cycle. The screen beneath a balloon is a plain colour of the test's own.
+// cycle; the notice balloon. The screen beneath a balloon is a plain colour of the test's own.
 class tst_Balloon : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -40,6 +42,10 @@ private Q_SLOTS:
     void straightOntoAnotherControl();
     void leavingCancels();
     void propertiesReadAtEveryShowing();
+    void noticeTakesNoKeysAndStaysWhileTyping();
+    void noticeGoesWhenClickedOrQuiet_data();
+    void noticeGoesWhenClickedOrQuiet();
+    void noticeBelowOrAboveTheWindow();
 
 private:
     TBalloonHintWindow* balloon() const
@@ -494,6 +500,88 @@ void tst_Balloon::propertiesReadAtEveryShowing()
     QCOMPARE(balloon()->CurrentPosition, bpAboveRight);
     QCOMPARE(balloon()->geometry().bottomLeft(), QPoint(300, 199));
     QCOMPARE(balloon()->FrameColor, clRed);
+}
+
+// A notice while the user types in a window: the keys stay there, and
+// neither they nor the hint cycle's cancels hide it.
+void tst_Balloon::noticeTakesNoKeysAndStaysWhileTyping()
+{
+    TBalloonHint h;
+    mainWindowProperties(h);
+    auto* edit = new QPlainTextEdit(other.get());
+    edit->setGeometry(0, 0, 300, 60);
+    edit->show();
+    other->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(other.get()));
+    edit->setFocus();
+    TBalloonNotice notice(&h);
+    notice.showNotice(QStringLiteral("MEMO1.TXT was changed by another program."), {150, 170}, {150, 90});
+    QVERIFY(notice.isVisible());
+    QCOMPARE(notice.Caption(), QStringLiteral("MEMO1.TXT was changed by another program."));
+    QCOMPARE(notice.FillColor, clYellow);
+    QCOMPARE(notice.FrameColor, clMaroon);
+    QTest::keyClicks(edit, "typed on");
+    Application()->CancelHint();
+    QCoreApplication::processEvents();
+    QVERIFY(notice.isVisible());
+    QCOMPARE(QApplication::focusWidget(), edit);
+    QCOMPARE(QApplication::activeWindow(), other.get());
+    QCOMPARE(edit->toPlainText(), QStringLiteral("typed on"));
+    QVERIFY(!notice.testAttribute(Qt::WA_TransparentForMouseEvents));
+    QVERIFY(notice.windowFlags() & Qt::WindowDoesNotAcceptFocus);
+    // A hint shown and cancelled meanwhile leaves it be.
+    restOn({150, 130});
+    Application()->CancelHint();
+    QVERIFY(notice.isVisible());
+}
+
+void tst_Balloon::noticeGoesWhenClickedOrQuiet_data()
+{
+    QTest::addColumn<bool>("click");
+    QTest::newRow("clicked") << true;
+    QTest::newRow("no key for its time") << false;
+}
+
+void tst_Balloon::noticeGoesWhenClickedOrQuiet()
+{
+    QFETCH(bool, click);
+    TBalloonHint h;
+    mainWindowProperties(h);
+    TBalloonNotice notice(&h);
+    std::optional<bool> gone;
+    notice.onGone = [&](bool clicked) { gone = clicked; };
+    notice.setQuietMs(click ? 100000 : 300);
+    notice.showNotice(QStringLiteral("Told."), {150, 170}, {150, 90});
+    QVERIFY(notice.isVisible());
+    if (click) {
+        QTest::mouseClick(notice.windowHandle(), Qt::LeftButton, {}, {30, 30});
+    } else {
+        // Keys keep it: each starts its time anew.
+        QElapsedTimer typing;
+        typing.start();
+        while (typing.elapsed() < 600) {
+            QTest::keyClick(form->windowHandle(), Qt::Key_A);
+            QTest::qWait(50);
+            QVERIFY(notice.isVisible());
+        }
+    }
+    QTRY_VERIFY(!notice.isVisible());
+    QCOMPARE(gone, std::optional<bool>(click));
+}
+
+void tst_Balloon::noticeBelowOrAboveTheWindow()
+{
+    TBalloonHint h;
+    mainWindowProperties(h);
+    TBalloonNotice notice(&h);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    notice.showNotice(QStringLiteral("Told."), {150, 170}, {150, 90});
+    QCOMPARE(notice.CurrentPosition, bpBelowRight);
+    QCOMPARE(notice.geometry().topLeft(), QPoint(151, 171));
+    // No room below: above the other point, stem down to it.
+    notice.showNotice(QStringLiteral("Told."), {150, screen.bottom() - 10}, {150, 90});
+    QCOMPARE(notice.CurrentPosition, bpAboveRight);
+    QCOMPARE(notice.geometry().bottomLeft(), QPoint(150, 89));
 }
 
 QTEST_MAIN(tst_Balloon)

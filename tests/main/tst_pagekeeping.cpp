@@ -5,10 +5,13 @@
 #include "OtherUser.h"
 #include "PinNoteFixture.h"
 
+#include "controls/Balloon.h"
 #include "platform/TMemo.h"
 #include "platform/TTabSet.h"
 
+#include <QClipboard>
 #include <QDirIterator>
+#include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -49,6 +52,9 @@ private Q_SLOTS:
     void failedSwitchLeavesNoIdleSavePending();
     void readsPageWrittenByAnotherProgram();
     void keepsOtherVersionWhenChangedHereToo();
+    void noticeTakesNoKeys();
+    void largePasteSavesWhatWasTypedFirst_data();
+    void largePasteSavesWhatWasTypedFirst();
 };
 
 void tst_PageKeeping::keepsFileThatWouldNotComeBack_data()
@@ -286,6 +292,75 @@ void tst_PageKeeping::keepsOtherVersionWhenChangedHereToo()
     QCOMPARE(fx.notices.size(), 1);
     QCOMPARE(fx.errors, QStringList()); // no box
     QVERIFY(!QFile::exists(fx.dir.filePath("MEMO1.TXT.BAK.1")));
+}
+
+// Another program writes the page while the user types: what PinNote says
+// comes in a balloon at the page's tab, and every key goes on into the note.
+void tst_PageKeeping::noticeTakesNoKeys()
+{
+    PinNoteFixture fx;
+    auto f = fx.form();
+    f->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.get()));
+    PinNoteFixture::quickIdleSave(*f);
+    QTest::keyClicks(f->Memo, "mine");
+    QTRY_COMPARE(fx.read("MEMO1.TXT"), QByteArray("mine\r\n"));
+    replaceFile(fx.dir.filePath("MEMO1.TXT"), "theirs\r\n");
+    typeAtEnd(f->Memo, " and more");
+    QTRY_COMPARE(fx.read("MEMO1.TXT.BAK"), QByteArray("theirs\r\n"));
+    TBalloonNotice* notice = f->noticeBalloon();
+    QVERIFY(notice && notice->isVisible());
+    const QString told = QStringLiteral("%1 was changed by another program. That version is kept as %2.")
+                             .arg(fx.dir.filePath("MEMO1.TXT"), fx.dir.filePath("MEMO1.TXT.BAK"));
+    QCOMPARE(notice->Caption(), told);
+    // Below the tab of page 1.
+    const QPoint tab = f->TabSet->mapToGlobal(QPoint(18, f->TabSet->height() - 1));
+    QCOMPARE(notice->geometry().topLeft(), tab + QPoint(1, 1));
+    typeAtEnd(f->Memo, "!");
+    QCOMPARE(QApplication::focusWidget(), f->Memo);
+    QCOMPARE(f->Memo->lines(), QStringList{"mine and more!"});
+    QVERIFY(notice->isVisible());
+    QCOMPARE(fx.errors, QStringList()); // no box
+
+    // Gone by itself, it is shown again with its page; clicked away, it
+    // stays away.
+    notice->setQuietMs(10);
+    typeAtEnd(f->Memo, "?");
+    QTRY_VERIFY(!notice->isVisible());
+    notice->setQuietMs(TBalloonNotice::QuietMs);
+    f->TabSet->setTabIndex(1);
+    QVERIFY(!notice->isVisible());
+    f->TabSet->setTabIndex(0);
+    QVERIFY(notice->isVisible());
+    QCOMPARE(notice->Caption(), told);
+    QTest::mouseClick(notice->windowHandle(), Qt::LeftButton, {}, {30, 30});
+    f->TabSet->setTabIndex(1);
+    f->TabSet->setTabIndex(0);
+    QVERIFY(!notice->isVisible());
+    QCOMPARE(fx.notices, QStringList{told});
+}
+
+void tst_PageKeeping::largePasteSavesWhatWasTypedFirst_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QByteArray>("saved");
+    QTest::newRow("more than 64 KB: saved first") << 64 * 1024 + 1 << QByteArray("typed\r\n");
+    QTest::newRow("64 KB: left to the pause") << 64 * 1024 << QByteArray();
+}
+
+void tst_PageKeeping::largePasteSavesWhatWasTypedFirst()
+{
+    QFETCH(int, length);
+    QFETCH(QByteArray, saved);
+    PinNoteFixture fx;
+    auto f = fx.form();
+    QTest::keyClicks(f->Memo, "typed");
+    QGuiApplication::clipboard()->setText(QString(length, QLatin1Char('p')));
+    f->Memo->pasteFromClipboard();
+    QCOMPARE(fx.read("MEMO1.TXT"), saved);
+    // The paste itself is a change like any other.
+    QVERIFY(f->isModified());
+    QCOMPARE(f->Memo->toPlainText().size(), 5 + length);
 }
 
 QTEST_MAIN(tst_PageKeeping)

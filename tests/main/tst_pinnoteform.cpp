@@ -45,6 +45,7 @@ private Q_SLOTS:
     void clockTextAndKind();
     void unseenClocksRest();
     void everyHintIsTheWindowsBalloon();
+    void hintsWaitOneAndAHalfSeconds();
 };
 
 void tst_PinNoteForm::startsInEmptyDirectory()
@@ -474,6 +475,16 @@ void tst_PinNoteForm::everyHintIsTheWindowsBalloon()
     f.reset();
     QVERIFY(Application()->hintWindow());
     QVERIFY(!dynamic_cast<TBalloonHintWindow*>(Application()->hintWindow()));
+}
+
+// The pause the program sets at start; tests set their own afterwards.
+void tst_PinNoteForm::hintsWaitOneAndAHalfSeconds()
+{
+    const int before = Application()->HintPause();
+    prepareApplication();
+    QCOMPARE(Application()->HintPause(), 1500);
+    QCOMPARE(Application()->Title(), QStringLiteral("PinNote"));
+    Application()->setHintPause(before);
 }
 
 QTEST_MAIN(tst_PinNoteForm)

@@ -97,6 +97,7 @@ private Q_SLOTS:
     void readsAtMostTheLimit();
     void stampChangesWithAnotherWrite();
     void keepsRegularFileWithoutReadingIt();
+    void keepsNextFreeNumber_data();
     void keepsNextFreeNumber();
     void keepsLinkedFileAsItsText();
     void movesOtherKindsAside_data();
@@ -270,16 +271,35 @@ void tst_Files::keepsRegularFileWithoutReadingIt()
     QCOMPARE(readFile(name), QByteArray("new"));
 }
 
+void tst_Files::keepsNextFreeNumber_data()
+{
+    QTest::addColumn<QStringList>("taken"); // "file" or "link" for .BAK, .BAK.1, ...
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("none taken") << QStringList() << ".BAK";
+    QTest::newRow("first free is .BAK.1") << QStringList{"file"} << ".BAK.1";
+    QTest::newRow("a dangling link takes a name") << QStringList{"link"} << ".BAK.1";
+    QTest::newRow("and so does one after it") << QStringList{"file", "link"} << ".BAK.2";
+}
+
 void tst_Files::keepsNextFreeNumber()
 {
+    QFETCH(QStringList, taken);
+    QFETCH(QString, kept);
     QTemporaryDir dir;
     const QString name = dir.filePath("MEMO1.TXT");
-    writeFile(name + ".BAK", "older");
-    QVERIFY(QFile::link("nowhere", name + ".BAK.1")); // a dangling link takes a name too
+    for (qsizetype n = 0; n < taken.size(); ++n) {
+        const QString backup = name + (n == 0 ? QString(".BAK") : QString(".BAK.%1").arg(n));
+        if (taken.at(n) == "file")
+            writeFile(backup, "older");
+        else
+            QVERIFY(QFile::link("nowhere", backup));
+    }
     writeFile(name, "now");
-    QCOMPARE(keepAside(name), name + ".BAK.2");
-    QCOMPARE(readFile(name + ".BAK"), QByteArray("older"));
-    QCOMPARE(readFile(name + ".BAK.2"), QByteArray("now"));
+    QCOMPARE(keepAside(name), name + kept);
+    QCOMPARE(readFile(name + kept), QByteArray("now"));
+    for (qsizetype n = 0; n < taken.size(); ++n)
+        if (taken.at(n) == "file")
+            QCOMPARE(readFile(name + (n == 0 ? QString(".BAK") : QString(".BAK.%1").arg(n))), QByteArray("older"));
     QCOMPARE(keepAside(dir.filePath("missing")), QString());
 }
 
