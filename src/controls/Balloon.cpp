@@ -353,15 +353,14 @@ void TBalloonNotice::showNotice(const QString& text, QPoint below, QPoint above)
     if (placed.Position == bpAboveLeft || placed.Position == bpAboveRight)
         placed = ::PlaceAtPoint(above, size(), bpAboveRight, screen);
     CurrentPosition = placed.Position;
-    // Shaped where the platform can: then nothing around the balloon is
-    // drawn, and no picture of the screen beneath can go stale while the
-    // windows there change.
-    if (WindowShapesAvailable()) {
+    // Drawn over the screen as it lay beneath, as a hint is; hidden first,
+    // so that the picture holds nothing of an earlier showing.
+    hide();
+    captureBeneath(placed.Rect);
+    if (captureEmpty() && WindowShapesAvailable())
         setMask(balloonShape(look(), size(), true));
-    } else {
-        captureBeneath(placed.Rect);
+    else
         clearMask();
-    }
     setAccessibleName(text);
     showAt({placed.Rect.Left, placed.Rect.Top});
     update();

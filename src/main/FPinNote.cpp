@@ -453,10 +453,11 @@ void TPinNoteForm::showNotice()
             m_noticeText.clear();
         };
     }
-    // At the page's tab: below the window, or above it where the screen
+    // At the page's tab, from just below the window, so that no part of
+    // the window lies beneath it; or above the window where the screen
     // ends below.
     const int x = 18 + 18 * std::clamp(m_noticePage, 0, PageCount - 1);
-    const QPoint below = TabSet->mapToGlobal(QPoint(x, TabSet->height() - 1));
+    const QPoint below = TabSet->mapToGlobal(QPoint(x, TabSet->height()));
     const QPoint above(below.x(), frameGeometry().top());
     m_notice->showNotice(m_noticeText, below, above);
 }

@@ -63,7 +63,7 @@ try:
             rewrite(version)
             kept = "MEMO1.TXT.BAK" + ("" if n == 0 else ".1")
             d.wait(lambda: notes.read(kept) == version, kept, timeout=15)
-        balloon = (cx + 6 + 18 + 1 + 30, cy + 49 + 17 + 1 + 23)  # its body, under tab " 1"
+        balloon = (cx + 6 + 18 + 1 + 30, cy + 49 + 18 + 1 + 23)  # its body, under tab " 1"
         d.wait(lambda: d.pixel(*balloon) == YELLOW, "the notice balloon")
 
         assert typist.wait(30) == 0

@@ -314,7 +314,7 @@ void tst_PageKeeping::noticeTakesNoKeys()
                              .arg(fx.dir.filePath("MEMO1.TXT"), fx.dir.filePath("MEMO1.TXT.BAK"));
     QCOMPARE(notice->Caption(), told);
     // Below the tab of page 1.
-    const QPoint tab = f->TabSet->mapToGlobal(QPoint(18, f->TabSet->height() - 1));
+    const QPoint tab = f->TabSet->mapToGlobal(QPoint(18, f->TabSet->height()));
     QCOMPARE(notice->geometry().topLeft(), tab + QPoint(1, 1));
     typeAtEnd(f->Memo, "!");
     QCOMPARE(QApplication::focusWidget(), f->Memo);
