@@ -226,6 +226,8 @@ void PageKeeping::giveNotice(int i, const QString& text, const QString& kept)
 
 QString PageKeeping::takeNotice(int i)
 {
+    if (i < 0 || i >= PageCount)
+        return {};
     PageState& page = m_page[std::size_t(i)];
     const bool applies = page.noticeKept.isEmpty() ? page.failing : nameTaken(page.noticeKept);
     QString text = applies ? page.notice : QString();
@@ -233,11 +235,20 @@ QString PageKeeping::takeNotice(int i)
     return text;
 }
 
-void PageKeeping::noticeRead(int i) { m_page[std::size_t(i)].notice.clear(); }
+void PageKeeping::noticeRead(int i)
+{
+    if (i >= 0 && i < PageCount)
+        m_page[std::size_t(i)].notice.clear();
+}
 
 PageKeeping::FailureReport PageKeeping::saveFailed(SaveFailedAt where, const QString& failure)
 {
     FailureReport report;
+    // Only a page shown is saved; nothing else can fail.
+    if (m_shown < 0 || m_shown >= PageCount) {
+        report.message = failure;
+        return report;
+    }
     switch (where) {
     case SaveFailedAt::Pause: {
         // Said once: a save that keeps failing must not be told every time
