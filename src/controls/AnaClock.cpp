@@ -3,6 +3,7 @@
 #include "controls/AnaClock.h"
 
 #include "platform/core/BufferedPaint.h"
+#include "platform/core/DeviceScale.h"
 #include "platform/core/LocalTime.h"
 
 #include <QAccessible>
@@ -216,8 +217,11 @@ void TAnalogClock::DrawSecondLine(int second, int length)
     m_canvas.MoveTo(center.x(), center.y());
     m_canvas.LineTo(end.x(), end.y());
     if (!m_painting) {
-        // Between paints: show just this line's pixels of the surface.
-        const QRect changed = QRect(center, end).normalized();
+        // Between paints: show just this line's pixels of the surface. At a
+        // fractional scale a line's device pixels can reach one logical
+        // pixel further.
+        const int reach = m_surface.devicePixelRatio() == 1 ? 0 : 1;
+        const QRect changed = QRect(center, end).normalized().adjusted(-reach, -reach, reach, reach);
         m_copyOnly += changed;
         update(changed);
     }
@@ -254,9 +258,14 @@ void TAnalogClock::Paint()
 void TAnalogClock::paintEvent(QPaintEvent* event)
 {
     const QRegion asked = event->region();
-    const bool resized = m_surface.size() != size();
-    if (resized)
-        m_surface = QImage(size(), QImage::Format_RGB32);
+    // At the screen's resolution, so that the hands are lines of its pixels.
+    const qreal scale = devicePixelRatio();
+    const QSize pixels = DeviceScale{scale}.size(size());
+    const bool resized = m_surface.size() != pixels || m_surface.devicePixelRatio() != scale;
+    if (resized) {
+        m_surface = QImage(pixels, QImage::Format_RGB32);
+        m_surface.setDevicePixelRatio(scale);
+    }
     const bool onlyLines = !resized && !m_repaintRequested && m_shownMinute != -1
                            && asked.subtracted(m_copyOnly).isEmpty();
     if (onlyLines) {

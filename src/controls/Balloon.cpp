@@ -3,6 +3,7 @@
 #include "controls/Balloon.h"
 
 #include "platform/TApplication.h"
+#include "platform/core/DeviceScale.h"
 #include "platform/core/TBitmap.h"
 
 #include <QAccessible>
@@ -194,7 +195,8 @@ void TBalloonWindow::captureBeneath(const TRect& rect)
     QImage beneath = screenGrabber ? screenGrabber(target) : grabScreen(target);
     m_captureEmpty = beneath.isNull();
     if (m_captureEmpty) {
-        beneath = QImage(target.size(), QImage::Format_RGB32);
+        beneath = QImage(DeviceScale{devicePixelRatio()}.size(target.size()), QImage::Format_RGB32);
+        beneath.setDevicePixelRatio(devicePixelRatio());
         beneath.fill(Qt::white);
     } else {
         beneath = beneath.convertToFormat(QImage::Format_RGB32);
@@ -219,9 +221,14 @@ void TBalloonWindow::paintEvent(QPaintEvent* event)
         THintWindow::paintEvent(event);
         return;
     }
+    // At the screen's resolution; what was captured at another comes in
+    // scaled to it.
+    const qreal scale = devicePixelRatio();
+    const QSize pixels = DeviceScale{scale}.size(size());
     QImage beneath = m_background;
-    if (beneath.size() != size()) {
-        beneath = QImage(size(), QImage::Format_RGB32);
+    if (beneath.size() != pixels || beneath.devicePixelRatio() != scale) {
+        beneath = QImage(pixels, QImage::Format_RGB32);
+        beneath.setDevicePixelRatio(scale);
         beneath.fill(Qt::white);
         QPainter(&beneath).drawImage(0, 0, m_background);
     }
@@ -305,11 +312,11 @@ void TBalloonHintWindow::ShowHintText(const QRect& rect, const QString& text)
     // Shaped before it shows, so that no rectangle flashes up first.
     const bool regions = p->Operation() == boUseRegions;
     if (regions)
-        setMask(balloonShape(look(), size(), false));
+        setMask(balloonShape(look(), size(), false, devicePixelRatio()));
     else if (captureEmpty())
         // Nothing to draw around the balloon: the window is balloon and
         // shadow alone.
-        setMask(balloonShape(look(), size(), true));
+        setMask(balloonShape(look(), size(), true, devicePixelRatio()));
     else
         clearMask();
     showAt({placed.Left, placed.Top});

@@ -5,6 +5,7 @@
 #include "controls/core/ColorBlend.h"
 #include "platform/KeyboardState.h"
 #include "platform/core/BufferedPaint.h"
+#include "platform/core/DeviceScale.h"
 #include "platform/core/TextLayout.h"
 
 #include <QAccessible>
@@ -203,8 +204,14 @@ void TTogglerBase::Invalidate() { update(); }
 
 void TTogglerBase::Paint()
 {
-    if (m_surface.size() != size())
-        m_surface = QImage(size(), QImage::Format_RGB32);
+    // At the screen's resolution: a picture of the logical size would be
+    // scaled up, its caption blocky.
+    const qreal scale = devicePixelRatio();
+    const QSize pixels = DeviceScale{scale}.size(size());
+    if (m_surface.size() != pixels || m_surface.devicePixelRatio() != scale) {
+        m_surface = QImage(pixels, QImage::Format_RGB32);
+        m_surface.setDevicePixelRatio(scale);
+    }
     m_canvas.Font = Font();
     m_canvas.Brush.Color = Color();
 }

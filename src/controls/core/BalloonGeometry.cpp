@@ -136,7 +136,7 @@ BalloonPlacement PlaceAtPoint(QPoint p, QSize size, TBalloonPosition wanted, con
     return {position == wanted ? first : placed(p, size, position), position};
 }
 
-QRegion CreateBalloonRegion(TBalloonShape shape, const BalloonGeometry& g, int shift)
+QRegion CreateBalloonRegion(TBalloonShape shape, const BalloonGeometry& g, int shift, const DeviceScale& ds)
 {
     const int s = std::max(shift, 0);
     const TRect body = g.Body.translated(s, s);
@@ -144,15 +144,15 @@ QRegion CreateBalloonRegion(TBalloonShape shape, const BalloonGeometry& g, int s
                                      g.Stem[2] + QPoint(s, s)};
     const QRegion bodyRegion =
         shape == bsRoundRect
-            ? CreateRoundRectRgn(body.Left, body.Top, body.Right, body.Bottom, CornerEllipse, CornerEllipse)
-            : CreateRectRgn(body.Left, body.Top, body.Right, body.Bottom);
-    return bodyRegion.united(CreatePolygonRgn(stem));
+            ? CreateRoundRectRgn(body.Left, body.Top, body.Right, body.Bottom, CornerEllipse, CornerEllipse, ds)
+            : CreateRectRgn(body.Left, body.Top, body.Right, body.Bottom, ds);
+    return bodyRegion.united(CreatePolygonRgn(stem, ds));
 }
 
 void PaintBalloonRegion(TCanvas& canvas, TBalloonShape shape, const BalloonGeometry& g, int shift,
                         TColor fill, TColor frame)
 {
-    const QRegion region = CreateBalloonRegion(shape, g, shift);
+    const QRegion region = CreateBalloonRegion(shape, g, shift, {canvas.scale()});
     canvas.Brush.Bitmap = nullptr;
     canvas.Brush.Style = bsSolid;
     canvas.Brush.Color = fill;
@@ -176,14 +176,16 @@ void buildShadePattern(TBitmap& pattern)
 QImage paintBalloon(const QImage& background, const QString& text, const BalloonLook& look,
                     const TBitmap& shadePattern)
 {
-    const int w = background.width();
-    const int h = background.height();
+    const qreal scale = background.devicePixelRatio();
+    const QSize size = background.deviceIndependentSize().toSize();
+    const int w = size.width();
+    const int h = size.height();
     const int sd = look.ShadowDepth;
     const BalloonGeometry g = CalcGeometry(look.Position, sd, w, h);
     // Freed on every way out, a failure included.
-    TBitmap image(w, h);
-    TBitmap shade(w, h);
-    TBitmap mask(w, h);
+    TBitmap image(w, h, scale);
+    TBitmap shade(w, h, scale);
+    TBitmap mask(w, h, scale);
 
     QImage beneath = background.convertToFormat(QImage::Format_RGB32);
     const TCanvas screen(&beneath);
@@ -216,14 +218,15 @@ QImage paintBalloon(const QImage& background, const QString& text, const Balloon
     return image.image();
 }
 
-QRegion balloonShape(const BalloonLook& look, QSize size, bool dotted)
+QRegion balloonShape(const BalloonLook& look, QSize size, bool dotted, qreal scale)
 {
     const int sd = look.ShadowDepth;
     const BalloonGeometry g = CalcGeometry(look.Position, sd, size.width(), size.height());
-    const QRegion balloon = CreateBalloonRegion(look.Shape, g, 0);
+    const DeviceScale ds{scale};
+    const QRegion balloon = ds.covering(CreateBalloonRegion(look.Shape, g, 0, ds));
     if (sd <= 0)
         return balloon;
-    const QRegion shadow = CreateBalloonRegion(look.Shape, g, sd);
+    const QRegion shadow = ds.covering(CreateBalloonRegion(look.Shape, g, sd, ds));
     if (!dotted || look.ShadowStyle == ssSolid)
         return balloon.united(shadow);
     return balloon.united(dotsWithin(shadow.subtracted(balloon)));

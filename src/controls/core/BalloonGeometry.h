@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Seed a506998d maintainers <maintainers@users.noreply.c-seed-a506998d.example>
 #pragma once
 
+#include "platform/core/DeviceScale.h"
 #include "platform/core/TColor.h"
 #include "platform/core/TFont.h"
 #include "platform/core/TRect.h"
@@ -56,8 +57,9 @@ struct BalloonPlacement {
 };
 BalloonPlacement PlaceAtPoint(QPoint p, QSize size, TBalloonPosition wanted, const TRect& screen);
 
-// The union of body and stem, both moved by (shift, shift) when shift > 0.
-QRegion CreateBalloonRegion(TBalloonShape shape, const BalloonGeometry& g, int shift);
+// The union of body and stem, both moved by (shift, shift) when shift > 0;
+// in the device pixels of that scale.
+QRegion CreateBalloonRegion(TBalloonShape shape, const BalloonGeometry& g, int shift, const DeviceScale& ds = {});
 // Fills the outline with fill and frames it one pixel wide with frame; the
 // brush is left solid in the frame colour.
 void PaintBalloonRegion(TCanvas& canvas, TBalloonShape shape, const BalloonGeometry& g, int shift,
@@ -78,13 +80,15 @@ struct BalloonLook {
 };
 
 // The balloon drawn over background, the screen as it lay beneath the
-// window (same size as the window; missing pixels are white). Raises
-// EOutOfResources when a bitmap can't be made.
+// window (same size as the window; missing pixels are white), at the
+// background's device pixel ratio. Raises EOutOfResources when a bitmap
+// can't be made.
 QImage paintBalloon(const QImage& background, const QString& text, const BalloonLook& look,
                     const TBitmap& shadePattern);
 
 // Where the balloon and its shadow put pixels of their own: the window's
 // true shape. With dotted, a shaded shadow keeps only its dark dots, so that
 // the window shows nothing but balloon and shadow without a background to
-// draw the rest over.
-QRegion balloonShape(const BalloonLook& look, QSize size, bool dotted);
+// draw the rest over. In logical pixels: at a larger scale, those that any
+// device pixel of balloon or shadow touches.
+QRegion balloonShape(const BalloonLook& look, QSize size, bool dotted, qreal scale = 1);

@@ -10,6 +10,8 @@ void paintBuffered(TCanvas& target, int width, int height,
 {
     try {
         TBitmap bitmap;
+        // At the target's resolution, so that the copy is pixel for pixel.
+        bitmap.setScale(target.scale());
         bitmap.setHeight(height);
         bitmap.setWidth(width);
         draw(bitmap.Canvas());

@@ -63,6 +63,12 @@ constexpr TRasterOp DPa = 0x00A000C9;      // D and P
 //   don't;
 // - colours are resolved to RGB when drawn, system colours through their
 //   table at that moment.
+// A surface with a device pixel ratio above 1 is drawn at its resolution:
+// coordinates stay logical, every figure is rasterised in device pixels
+// (DeviceScale maps the edges), lines and one-pixel frames are a logical
+// pixel thick, pattern brushes and the focus dots keep their logical
+// pixels, and text is smoothed as the desktop smooths it. Regions are in
+// the surface's own pixels: make them at the canvas's scale().
 // Without a surface every drawing call does nothing; DrawText still
 // measures.
 class TCanvas {
@@ -75,6 +81,8 @@ public:
     QPoint PenPos;
 
     QImage* surface() const { return m_surface; }
+    // The surface's device pixel ratio; 1 without a surface.
+    qreal scale() const { return m_surface && !m_surface->isNull() ? m_surface->devicePixelRatio() : 1.0; }
     void setSurface(QImage* surface) { m_surface = surface; }
 
     void FillRect(const TRect& rect);
