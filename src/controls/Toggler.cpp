@@ -4,12 +4,15 @@
 
 #include "controls/core/ColorBlend.h"
 #include "platform/KeyboardState.h"
+#include "platform/TForm.h"
+#include "platform/TPanel.h"
 #include "platform/core/BufferedPaint.h"
 #include "platform/core/DeviceScale.h"
 #include "platform/core/TextLayout.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMouseEvent>
@@ -120,7 +123,14 @@ void TTogglerBase::grabAccelerator()
 
 TColor TTogglerBase::Color() const
 {
-    return m_parentColor && parentWidget() ? toColor(palette().color(QPalette::Window)) : m_color;
+    if (!m_parentColor || !parentWidget())
+        return m_color;
+    // A form's or panel's own colour, so that a system colour is resolved
+    // as it is drawn and its text colour is known.
+    const QWidget* parent = parentWidget();
+    const bool designed = qobject_cast<const TForm*>(parent) || qobject_cast<const TPanel*>(parent)
+                          || qobject_cast<const QGroupBox*>(parent);
+    return designed ? colorBehind(this) : toColor(palette().color(QPalette::Window));
 }
 
 void TTogglerBase::setColor(TColor color)

@@ -5,12 +5,25 @@
 #include "platform/Centring.h"
 #include "platform/Stacking.h"
 #include "platform/TApplication.h"
+#include "platform/TPanel.h"
 #include "platform/core/TextLayout.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
+
+TColor colorBehind(const QWidget* control)
+{
+    for (const QWidget* w = control->parentWidget(); w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+        if (const auto* panel = qobject_cast<const TPanel*>(w))
+            return panel->color();
+        if (const auto* form = qobject_cast<const TForm*>(w))
+            return form->color();
+    }
+    const QColor c = control->palette().color(QPalette::Window);
+    return rgbToColor(c.red(), c.green(), c.blue());
+}
 
 TForm::TForm(QWidget* owner) : QWidget(owner, owner ? Qt::Dialog : Qt::Window)
 {
@@ -49,7 +62,9 @@ void TForm::setFormFont(const TFont& font)
     setFont(font.toQFont());
     QPalette p = palette();
     p.setColor(QPalette::WindowText, toQColor(font.color()));
-    p.setColor(QPalette::ButtonText, toQColor(font.color()));
+    // Buttons wear the palette's face: a fixed caption colour that doesn't
+    // read on it (black on a dark face) takes the button text colour.
+    p.setColor(QPalette::ButtonText, toQColor(readableTextColor(font.color(), clBtnFace)));
     p.setColor(QPalette::Text, toQColor(font.color()));
     setPalette(p);
 }

@@ -21,6 +21,11 @@ constexpr int mrNo = 7;
 // The old library's form: a top-level window with a fixed client area, a
 // colour and font its controls inherit, a Tag, and modal showing with a
 // nested event loop (timers keep ticking) that ends with a modal result.
+// The colour a control without a background of its own shows through: that
+// of the nearest panel or form around it, a system colour where it is one;
+// else its palette's window colour.
+TColor colorBehind(const QWidget* control);
+
 class TForm : public QWidget {
     Q_OBJECT
 public:

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Seed a506998d maintainers <maintainers@users.noreply.c-seed-a506998d.example>
 #include "platform/TGroupBox.h"
 
+#include "platform/TForm.h"
 #include "platform/core/TColor.h"
 
 #include <QFontMetrics>
@@ -29,6 +30,8 @@ void TGroupBox::paintEvent(QPaintEvent*)
         return;
     const QRect text(8, 0, fm.horizontalAdvance(caption), fm.height());
     p.fillRect(text, palette().color(QPalette::Window));
-    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    const QColor ink = palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText);
+    p.setPen(isEnabled() ? toQColor(readableTextColor(rgbToColor(ink.red(), ink.green(), ink.blue()), colorBehind(this)))
+                         : ink);
     p.drawText(text, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, caption);
 }

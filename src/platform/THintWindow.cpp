@@ -53,12 +53,13 @@ void THintWindow::showAt(QPoint p)
 
 void THintWindow::paintEvent(QPaintEvent*)
 {
-    TBitmap picture(width(), height());
+    TBitmap picture(width(), height(), devicePixelRatio());
     TCanvas& c = picture.Canvas();
     c.Brush.Color = Color;
     c.Pen.Color = clWindowFrame;
     c.Rectangle(0, 0, width(), height());
     c.Font = m_canvas.Font;
+    c.Font.setColor(readableTextColor(c.Font.color(), Color));
     c.Brush.Style = bsClear;
     TRect text{2, 2, width() - 2, height() - 2};
     c.DrawText(m_caption, text, DT_NOPREFIX);

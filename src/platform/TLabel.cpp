@@ -122,8 +122,9 @@ QFont TLabel::drawingFont() const
     QFont font = labelFont().toQFont();
     // The old platform drew text unsmoothed, each glyph on whole pixels.
     // A face standing in for a bitmap face keeps its smoothing: unsmoothed
-    // outlines are unreadable at its sizes.
-    if (font.styleStrategy() != QFont::PreferAntialias)
+    // outlines are unreadable at its sizes. On a denser screen the text is
+    // drawn as the desktop draws its own.
+    if (font.styleStrategy() != QFont::PreferAntialias && devicePixelRatio() == 1)
         font.setStyleStrategy(QFont::NoAntialias);
     font.setHintingPreference(QFont::PreferFullHinting);
     return font;
@@ -138,7 +139,7 @@ void TLabel::paintEvent(QPaintEvent*)
     const PrefixedText shown = stripPrefixes(m_caption);
     auto widthOf = [&fm](QStringView s) { return fm.horizontalAdvance(s.toString()); };
     const auto lines = this->lines(fm);
-    const QColor ink = toQColor(labelFont().color());
+    const QColor ink = toQColor(readableTextColor(labelFont().color(), color()));
     p.setFont(font);
     p.setPen(ink);
     for (std::size_t i = 0; i < lines.size(); ++i) {

@@ -98,7 +98,8 @@ void TPanel::paintEvent(QPaintEvent*)
                 m_inner == bvLowered ? clBtnHighlight : clBtnShadow, 1);
     p.fillRect(r, toQColor(m_color));
     if (!m_caption.isEmpty()) {
-        p.setPen(palette().color(QPalette::WindowText));
+        const QColor text = palette().color(QPalette::WindowText);
+        p.setPen(toQColor(readableTextColor(rgbToColor(text.red(), text.green(), text.blue()), m_color)));
         const int b = borderWidth();
         p.drawText(rect().adjusted(b, b, -b, -b), Qt::AlignCenter, m_caption);
     }

@@ -11,6 +11,7 @@
 #include <QRawFont>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 constexpr int Slant = 4; // how far a tab's sides lean in from top to bottom
@@ -96,8 +97,21 @@ int TTabSet::tabAt(int x) const
 void TTabSet::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
+    // Qt strokes a one-pixel pen along the pixels right of and below its
+    // coordinates at scale 1 only; on a denser screen the pen straddles
+    // them, half a pixel off. Stroking through the pixels' centres there
+    // puts each line on whole logical pixels again. The dither stays a
+    // pattern of logical pixels.
+    const bool dense = devicePixelRatio() != 1;
+    const QPointF centre = dense ? QPointF(0.5, 0.5) : QPointF();
+    auto stroke = [&](const std::function<void()>& draw) {
+        p.translate(centre);
+        draw();
+        p.translate(-centre);
+    };
     const QColor background = toQColor(m_background);
     if (m_dither) {
+        p.setRenderHint(QPainter::NonCosmeticBrushPatterns);
         QBrush brush(toQColor(clBtnHighlight), Qt::Dense4Pattern);
         p.fillRect(rect(), background);
         p.fillRect(rect(), brush);
@@ -111,26 +125,41 @@ void TTabSet::paintEvent(QPaintEvent*)
     };
     p.setPen(Qt::black);
     // The line between the page above and the strip.
-    p.drawLine(0, 0, width() - 1, 0);
-    auto drawTab = [&](int k, const QColor& fill) {
+    stroke([&] { p.drawLine(0, 0, width() - 1, 0); });
+    auto drawTab = [&](int k, TColor color) {
+        const QColor fill = toQColor(color);
         p.setBrush(fill);
-        p.drawPolygon(tabShape(k));
+        if (dense) {
+            p.setPen(Qt::NoPen);
+            p.drawPolygon(tabShape(k));
+            p.setPen(Qt::black);
+            p.setBrush(Qt::NoBrush);
+            stroke([&] { p.drawPolygon(tabShape(k)); });
+        } else {
+            p.drawPolygon(tabShape(k));
+        }
+        // Black captions, unless the tab's colour (the active caption of
+        // a dark palette) wants its own text colour to read.
+        p.setPen(toQColor(readableTextColor(clBlack, color)));
         drawCaption(p, QRect(tabLeft(k), 1, tabRight(k) - tabLeft(k) + 1, bottom), m_tabs.at(k));
+        p.setPen(Qt::black);
     };
     // Unselected tabs first, from right to left, so each overlaps the one
     // on its right; the selected tab lies above all and opens to the page.
     for (int k = int(m_tabs.size()) - 1; k >= 0; --k)
         if (k != m_index)
-            drawTab(k, toQColor(m_unselected));
+            drawTab(k, m_unselected);
     if (m_index >= 0) {
-        drawTab(m_index, toQColor(m_selected));
+        drawTab(m_index, m_selected);
         p.setPen(toQColor(m_selected));
-        p.drawLine(tabLeft(m_index) - Slant + 1, 0, tabRight(m_index) + Slant, 0);
+        stroke([&] { p.drawLine(tabLeft(m_index) - Slant + 1, 0, tabRight(m_index) + Slant, 0); });
         if (hasFocus()) {
             // The focus mark: a dotted frame inside the selected tab.
             p.setPen(QPen(Qt::black, 1, Qt::DotLine));
             p.setBrush(Qt::NoBrush);
-            p.drawRect(tabLeft(m_index) + 1, 2, tabRight(m_index) - tabLeft(m_index) - 2, bottom - 4);
+            stroke([&] {
+                p.drawRect(tabLeft(m_index) + 1, 2, tabRight(m_index) - tabLeft(m_index) - 2, bottom - 4);
+            });
         }
     }
 }

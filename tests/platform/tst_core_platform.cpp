@@ -20,6 +20,8 @@ private Q_SLOTS:
     void colours_data();
     void colours();
     void systemColoursFollowThePalette();
+    void readableText_data();
+    void readableText();
     void fontHeightAndSize_data();
     void fontHeightAndSize();
     void fontDrawsAtItsPixelHeight();
@@ -80,14 +82,58 @@ void tst_CorePlatform::systemColoursFollowThePalette()
     QPalette p;
     p.setColor(QPalette::Base, QColor(1, 2, 3));
     p.setColor(QPalette::Button, QColor(4, 5, 6));
+    p.setColor(QPalette::Highlight, QColor(7, 8, 9));
+    p.setColor(QPalette::HighlightedText, QColor(10, 11, 12));
     takeSysColorsFromPalette(p);
     QCOMPARE(colorToRgb(clWindow), qRgb(1, 2, 3));
     QCOMPARE(colorToRgb(clBtnFace), qRgb(4, 5, 6));
-    // Roles the palette lacks keep the classic desktop's colours.
-    QCOMPARE(colorToRgb(clActiveCaption), qRgb(0, 0, 128));
-    QCOMPARE(colorToRgb(clInactiveBorder), qRgb(192, 192, 192));
+    // Title bars and borders, which the palette lacks, take its nearest roles.
+    QCOMPARE(colorToRgb(clActiveCaption), qRgb(7, 8, 9));
+    QCOMPARE(colorToRgb(clCaptionText), qRgb(10, 11, 12));
+    QCOMPARE(colorToRgb(clInactiveBorder), qRgb(4, 5, 6));
+    // The desktop's own colour has no role: it stays the classic one.
+    QCOMPARE(colorToRgb(clBackground), qRgb(0, 128, 128));
     resetSysColors();
     QCOMPARE(colorToRgb(clWindow), qRgb(255, 255, 255));
+}
+
+void tst_CorePlatform::readableText_data()
+{
+    // On the classic colours, or on a dark palette: faces #424245, window
+    // and button text #d3d3d3.
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<TColor>("ink");
+    QTest::addColumn<TColor>("background");
+    QTest::addColumn<TColor>("drawn");
+    QTest::newRow("black on a light face stays") << false << clBlack << clBtnFace << clBlack;
+    QTest::newRow("black on a dark face takes the button text") << true << clBlack << clBtnFace << clBtnText;
+    QTest::newRow("black on the navy caption takes the caption text")
+        << false << clBlack << clActiveCaption << clCaptionText;
+    QTest::newRow("light window text on fixed yellow turns black") << true << clWindowText << clYellow << clBlack;
+    QTest::newRow("window text on a dark window stays") << true << clWindowText << clWindow << clWindowText;
+    QTest::newRow("two fixed colours stay as designed") << true << clRed << clWhite << clRed;
+}
+
+void tst_CorePlatform::readableText()
+{
+    QFETCH(bool, dark);
+    QFETCH(TColor, ink);
+    QFETCH(TColor, background);
+    resetSysColors();
+    const auto restore = qScopeGuard([] { resetSysColors(); });
+    if (dark) {
+        QPalette p(QColor(0x42, 0x42, 0x45));
+        for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+            p.setColor(role, QColor(0x42, 0x42, 0x45));
+        for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            p.setColor(role, QColor(0xd3, 0xd3, 0xd3));
+        takeSysColorsFromPalette(p);
+    }
+    const TColor drawn = readableTextColor(ink, background);
+    QTEST(drawn, "drawn");
+    if (ink < 0 || background < 0)
+        QVERIFY(contrastRatio(colorToRgb(drawn), colorToRgb(background)) >= MinTextContrast);
+    QCOMPARE(contrastRatio(qRgb(0, 0, 0), qRgb(255, 255, 255)), 21.0);
 }
 
 void tst_CorePlatform::fontHeightAndSize_data()

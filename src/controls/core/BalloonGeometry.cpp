@@ -212,6 +212,8 @@ QImage paintBalloon(const QImage& background, const QString& text, const Balloon
 
     TCanvas& c = image.Canvas();
     c.Font = look.Font;
+    // The fill is fixed, the default text colour follows the palette.
+    c.Font.setColor(readableTextColor(look.Font.color(), look.Fill));
     c.Brush.Style = bsClear;
     TRect textRect = g.Text;
     c.DrawText(text, textRect, DT_WORDBREAK | DT_NOPREFIX);

@@ -35,6 +35,9 @@ void DrawLEDToggle(TLEDShape shape, const LEDToggleView& control, TCanvas& canva
                    bool ignoreEnabled, TColor ledColor)
 {
     canvas.FillRect({0, 0, control.Width, control.Height});
+    // A caption colour that the background's palette doesn't suit (black
+    // on a dark face) gives way to one that reads.
+    canvas.Font.setColor(readableTextColor(canvas.Font.color(), canvas.Brush.Color));
 
     TRect caption{18, 0, control.Width, 0};
     canvas.DrawText(control.Caption, caption, DT_CALCRECT | DT_WORDBREAK);

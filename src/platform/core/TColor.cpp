@@ -4,6 +4,7 @@
 
 #include <QPalette>
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -61,6 +62,20 @@ void takeSysColorsFromPalette(const QPalette& p)
 {
     resetSysColors();
     auto set = [](TColor c, const QColor& q) { setSysColor(indexOf(c), q.rgb()); };
+    // The palette has no title bars, borders or menus: the active title
+    // bar takes the highlight, as desktops colour it, and borders, menus
+    // and work space the nearest faces.
+    set(clActiveCaption, p.color(QPalette::Active, QPalette::Highlight));
+    set(clCaptionText, p.color(QPalette::Active, QPalette::HighlightedText));
+    set(clInactiveCaption, p.color(QPalette::Active, QPalette::Mid));
+    set(clInactiveCaptionText, p.color(QPalette::Active, QPalette::Button));
+    set(clActiveBorder, p.color(QPalette::Active, QPalette::Button));
+    set(clInactiveBorder, p.color(QPalette::Active, QPalette::Button));
+    set(clScrollBar, p.color(QPalette::Active, QPalette::Button));
+    set(clMenu, p.color(QPalette::Active, QPalette::Window));
+    set(clMenuText, p.color(QPalette::Active, QPalette::WindowText));
+    set(clAppWorkSpace, p.color(QPalette::Active, QPalette::Dark));
+    set(clWindowFrame, p.color(QPalette::Active, QPalette::Shadow));
     set(clWindow, p.color(QPalette::Active, QPalette::Base));
     set(clWindowText, p.color(QPalette::Active, QPalette::Text));
     set(clBtnFace, p.color(QPalette::Active, QPalette::Button));
@@ -85,3 +100,57 @@ QRgb colorToRgb(TColor color)
 }
 
 QColor toQColor(TColor color) { return QColor::fromRgb(colorToRgb(color)); }
+
+namespace {
+
+double luminance(QRgb c)
+{
+    auto channel = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+}
+
+bool reads(TColor ink, TColor background)
+{
+    return contrastRatio(colorToRgb(ink), colorToRgb(background)) >= MinTextContrast;
+}
+
+} // namespace
+
+double contrastRatio(QRgb a, QRgb b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TColor matchingTextColor(TColor background)
+{
+    switch (background) {
+    case clBtnFace:
+    case clBtnHighlight:
+    case cl3DLight:
+    case clScrollBar:
+    case clActiveBorder:
+    case clInactiveBorder: return clBtnText;
+    case clActiveCaption: return clCaptionText;
+    case clInactiveCaption: return clInactiveCaptionText;
+    case clHighlight: return clHighlightText;
+    case clMenu: return clMenuText;
+    case clInfoBk: return clInfoText;
+    default: return clWindowText;
+    }
+}
+
+TColor readableTextColor(TColor ink, TColor background)
+{
+    if ((ink >= 0 && background >= 0) || reads(ink, background))
+        return ink;
+    for (const TColor text : {matchingTextColor(background), clWindowText, clBtnText})
+        if (reads(text, background))
+            return text;
+    const QRgb back = colorToRgb(background);
+    return contrastRatio(qRgb(0, 0, 0), back) >= contrastRatio(qRgb(255, 255, 255), back) ? clBlack : clWhite;
+}

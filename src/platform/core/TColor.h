@@ -74,3 +74,21 @@ QRgb sysColor(int index);
 void setSysColor(int index, QRgb rgb);
 void resetSysColors();
 void takeSysColorsFromPalette(const QPalette& palette);
+
+// Legibility of text. The contrast ratio of two colours as the web's
+// accessibility guidelines measure it, from 1 (the same) to 21 (black on
+// white); text needs MinTextContrast.
+constexpr double MinTextContrast = 4.5;
+double contrastRatio(QRgb a, QRgb b);
+
+// The system text colour made for a system background colour (button text
+// on a button face, highlighted text on highlight, caption text on the
+// active caption ...); clWindowText for any other colour.
+TColor matchingTextColor(TColor background);
+
+// The colour to draw text of colour ink in on background. A pair of fixed
+// colours stays as designed. Where either follows the palette: ink itself
+// where it reads there; otherwise the background's matching text colour,
+// or the palette's window or button text, whichever reads first; otherwise
+// black or white, whichever reads better (one of them always does).
+TColor readableTextColor(TColor ink, TColor background);
