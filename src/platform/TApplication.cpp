@@ -55,8 +55,18 @@ TApplication::TApplication() : QObject(qApp)
     m_hints = new HintCycle(this);
     m_hints->setShowHint(true);
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { m_terminating = true; });
-    // System colours whose role the desktop's palette also has follow it.
+    // System colours whose role the desktop's palette also has follow it,
+    // also when the desktop changes its palette.
     takeSysColorsFromPalette(QGuiApplication::palette());
+    qApp->installEventFilter(this);
+}
+
+bool TApplication::eventFilter(QObject* watched, QEvent* event)
+{
+    // The application hears of a new palette before any widget does.
+    if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange)
+        takeSysColorsFromPalette(QGuiApplication::palette());
+    return false;
 }
 
 void TApplication::setTitle(const QString& title)

@@ -80,6 +80,9 @@ Q_SIGNALS:
     void formDeactivated(QWidget* form);
     void formActivated(QWidget* form);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     TApplication();
     void focusWindowChanged(QWindow* window);

@@ -60,6 +60,17 @@ void TForm::setColor(TColor color)
 void TForm::setFormFont(const TFont& font)
 {
     setFont(font.toQFont());
+    m_fontColor = font.color();
+    applyFontColor();
+}
+
+void TForm::applyFontColor()
+{
+    const TFont font = [this] {
+        TFont f;
+        f.setColor(*m_fontColor);
+        return f;
+    }();
     QPalette p = palette();
     p.setColor(QPalette::WindowText, toQColor(font.color()));
     // Buttons wear the palette's face: a fixed caption colour that doesn't
@@ -67,6 +78,17 @@ void TForm::setFormFont(const TFont& font)
     p.setColor(QPalette::ButtonText, toQColor(readableTextColor(font.color(), clBtnFace)));
     p.setColor(QPalette::Text, toQColor(font.color()));
     setPalette(p);
+}
+
+void TForm::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ApplicationPaletteChange) {
+        setColor(m_color);
+        if (m_fontColor)
+            applyFontColor();
+        update();
+    }
 }
 
 void TForm::centerOnScreen() { ::centerOnScreen(this); }

@@ -6,6 +6,7 @@
 #include "platform/core/TFont.h"
 
 #include <QPointer>
+#include <optional>
 #include <QWidget>
 
 #include <QAbstractButton>
@@ -70,12 +71,17 @@ protected:
     // Enter, Esc, accelerators, and the arrow keys, which move the focus to
     // the next (right, down) or previous (left, up) control of the parent.
     void keyPressEvent(QKeyEvent* event) override;
+    // A new desktop palette: the form's colours, system colours among them,
+    // are resolved anew.
+    void changeEvent(QEvent* event) override;
 
 private:
     bool clickAccelerator(const QKeyEvent* event);
+    void applyFontColor();
     bool selectNextSibling(bool forward);
 
     TColor m_color = clBtnFace;
+    std::optional<TColor> m_fontColor;
     int m_modalResult = mrNone;
     QEventLoop* m_loop = nullptr;
     QPointer<QAbstractButton> m_default;

@@ -9,7 +9,9 @@ import sys
 from desktop import Desktop, NotesDir
 
 YELLOW = (255, 255, 0)
-NAVY = (0, 0, 128)  # the " ***" page: the editor is hidden
+# The " ***" page, the editor hidden: the active caption, which takes the
+# highlight of the palette (Qt's own on this bare desktop).
+ACTIVE_CAPTION = (48, 140, 198)
 
 pinnote = sys.argv[1]
 notes = NotesDir()
@@ -34,7 +36,7 @@ try:
         d.run("xdotool", "mousemove", str(strip(15)), str(tab_y), "mousedown", "1")
         for x in range(15, 164, 6):
             d.run("xdotool", "mousemove", str(strip(x)), str(tab_y + 20))  # below the strip
-        d.wait(lambda: d.pixel(*memo) == NAVY, "the \" ***\" page while sliding")
+        d.wait(lambda: d.pixel(*memo) == ACTIVE_CAPTION, "the \" ***\" page while sliding")
         d.wait(lambda: notes.read("MEMO1.TXT") == b"page 1\r\nchanged\r\n", "page 1 saved on leaving")
         for x in range(160, 50, -6):
             d.run("xdotool", "mousemove", str(strip(x)), str(tab_y))
