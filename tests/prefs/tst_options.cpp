@@ -10,7 +10,10 @@
 #include "prefs/core/USetFile.h"
 
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QLineEdit>
+#include <QListView>
 #include <QTest>
 #include <memory>
 
@@ -30,6 +33,11 @@ private Q_SLOTS:
     void closingByTheWindowManagerIsCancelWithoutRestoring();
     void opensWithHintsOff();
     void pickedFontColourLastsUntilTheSchemeChanges();
+    void anotherFamilyKeepsTheStyle_data();
+    void anotherFamilyKeepsTheStyle();
+    void sizeOnlyWithinLimits_data();
+    void sizeOnlyWithinLimits();
+    void sampleShowsTheColour();
     void digitalClockThereAndBack();
 };
 
@@ -56,6 +64,32 @@ void pickColour(const QString& name, const QFont& font = QFont())
             chooser->setCurrentFont(font);
         chooser->accept();
     });
+}
+
+// The chooser's family list and its size field, as the user meets them.
+QListView* familyList(QFontDialog* chooser) { return chooser->findChildren<QListView*>().value(0); }
+
+QLineEdit* sizeField(QFontDialog* chooser)
+{
+    const QString size = QString::number(chooser->currentFont().pointSize());
+    for (QLineEdit* e : chooser->findChildren<QLineEdit*>())
+        if (e->text() == size && !e->isReadOnly())
+            return e;
+    return nullptr;
+}
+
+// Picks a family in the chooser's list as a click would.
+bool pickFamily(QFontDialog* chooser, const QString& family)
+{
+    QListView* list = familyList(chooser);
+    if (!list)
+        return false;
+    const QModelIndexList found =
+        list->model()->match(list->model()->index(0, 0), Qt::DisplayRole, family, 1, Qt::MatchFixedString);
+    if (found.isEmpty())
+        return false;
+    list->setCurrentIndex(found.front());
+    return true;
 }
 
 } // namespace
@@ -303,6 +337,97 @@ void tst_Options::digitalClockThereAndBack()
     QVERIFY(Settings->CenterText);
     QVERIFY(!Settings->ConfirmClear);
     QVERIFY(!Settings->StayOnTop);
+}
+
+void tst_Options::anotherFamilyKeepsTheStyle_data()
+{
+    // DejaVu Serif has no "Regular": its upright face is "Book".
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<TFontStyles>("style");
+    QTest::newRow("regular stays regular") << "DejaVu Serif" << TFontStyles(0);
+    QTest::newRow("bold stays bold") << "DejaVu Serif" << TFontStyles(fsBold);
+    QTest::newRow("italic stays italic") << "DejaVu Serif" << TFontStyles(fsItalic);
+    QTest::newRow("bold italic stays so") << "DejaVu Serif" << TFontStyles(fsBold | fsItalic);
+    QTest::newRow("regular in a family with a Regular") << "Liberation Serif" << TFontStyles(0);
+}
+
+void tst_Options::anotherFamilyKeepsTheStyle()
+{
+    QFETCH(QString, family);
+    QFETCH(TFontStyles, style);
+    if (!QFontDatabase::families().contains(family))
+        QSKIP("the family is not installed");
+    Settings->MemoFont.setName(QStringLiteral("Arial"));
+    Settings->MemoFont.setSize(10);
+    Settings->MemoFont.setStyle(style);
+    auto d = shown();
+    bool picked = false;
+    whenModal<QFontDialog>([&](QFontDialog* chooser) {
+        picked = pickFamily(chooser, family);
+        chooser->accept();
+    });
+    d->FontButton->click();
+    QVERIFY(picked);
+    QCOMPARE(Settings->MemoFont.name(), family);
+    QCOMPARE(Settings->MemoFont.style(), style);
+    QCOMPARE(Settings->MemoFont.size(), 10);
+}
+
+void tst_Options::sizeOnlyWithinLimits_data()
+{
+    // Typed into the size field, then OK: a size out of bounds is shown at
+    // the nearest bound and the chooser stays open for a second OK.
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<bool>("firstOkCloses");
+    QTest::newRow("3 is too small") << "3" << 4 << false;
+    QTest::newRow("4 is the smallest") << "4" << 4 << true;
+    QTest::newRow("144 is the largest") << "144" << 144 << true;
+    QTest::newRow("145 is too large") << "145" << 144 << false;
+}
+
+void tst_Options::sizeOnlyWithinLimits()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, chosen);
+    QFETCH(bool, firstOkCloses);
+    auto d = shown();
+    bool closed = false;
+    QString shownAfter;
+    whenModal<QFontDialog>([&](QFontDialog* chooser) {
+        QLineEdit* size = sizeField(chooser);
+        QVERIFY(size);
+        size->selectAll();
+        QTest::keyClicks(size, typed);
+        chooser->accept();
+        closed = !chooser->isVisible();
+        if (!closed) {
+            shownAfter = sizeField(chooser) ? sizeField(chooser)->text() : QString();
+            chooser->accept();
+        }
+    });
+    d->FontButton->click();
+    QCOMPARE(closed, firstOkCloses);
+    if (!firstOkCloses)
+        QCOMPARE(shownAfter, QString::number(chosen));
+    QCOMPARE(Settings->MemoFont.size(), chosen);
+}
+
+void tst_Options::sampleShowsTheColour()
+{
+    auto d = shown();
+    QColor ink;
+    whenModal<QFontDialog>([&](QFontDialog* chooser) {
+        auto* colours = chooser->findChild<QComboBox*>("ColorBox");
+        QVERIFY(colours);
+        colours->setCurrentIndex(colours->findText("Maroon"));
+        for (QLineEdit* e : chooser->findChildren<QLineEdit*>())
+            if (e->text() == QLatin1String("AaBbYyZz"))
+                ink = e->palette().color(QPalette::Text);
+        chooser->reject();
+    });
+    d->FontButton->click();
+    QCOMPARE(ink, QColor(128, 0, 0));
 }
 
 QTEST_MAIN(tst_Options)
