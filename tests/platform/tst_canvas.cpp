@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Seed a506998d maintainers <maintainers@users.noreply.c-seed-a506998d.example>
 #include "platform/core/BufferedPaint.h"
+#include "platform/core/DeviceScale.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Region.h"
 #include "platform/core/TBitmap.h"
@@ -8,10 +9,12 @@
 #include "platform/core/TextLayout.h"
 
 #include <QGuiApplication>
+#include <QPainter>
 #include <QScopeGuard>
 #include <QTest>
 #include <algorithm>
 #include <functional>
+#include <set>
 
 // Pixel tests of the drawing surface on small pictures, drawn as sketches:
 // '.' white, '#' black, 'r' red, 'b' blue, '?' anything else.
@@ -102,6 +105,10 @@ private Q_SLOTS:
     void prefixes();
     void drawTextMeasures();
     void acceleratorIsUnderlined();
+    void atDeviceScale_data();
+    void atDeviceScale();
+    void curvesAtDeviceResolution();
+    void textSmoothedOnlyAboveScaleOne();
 };
 
 void tst_Canvas::shapes_data()
@@ -543,6 +550,155 @@ void tst_Canvas::acceleratorIsUnderlined()
     }
     QVERIFY(changed > 0);
     QVERIFY(draw("&Info", DT_NOPREFIX) != accel);
+}
+
+// A white picture of w x h logical pixels at a device pixel ratio.
+QImage scaledWhiteImage(int w, int h, qreal scale)
+{
+    const DeviceScale ds{scale};
+    QImage image = whiteImage(ds.edge(w), ds.edge(h));
+    image.setDevicePixelRatio(scale);
+    return image;
+}
+
+void tst_Canvas::atDeviceScale_data()
+{
+    // The same logical calls on a denser surface: the sketches show device
+    // pixels.
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<Drawing>("draw");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("at 2 a one-pixel outline is two device pixels wide")
+        << 2.0 << 4 << 3 << Drawing([](TCanvas& c) {
+               c.Brush.Color = clRed;
+               c.Rectangle(0, 0, 4, 3);
+           })
+        << QStringList{"########", "########", "##rrrr##", "##rrrr##", "########", "########"};
+    QTest::newRow("at 2 a line still leaves out its end pixel")
+        << 2.0 << 4 << 2 << Drawing([](TCanvas& c) {
+               c.MoveTo(0, 0);
+               c.LineTo(3, 0);
+           })
+        << QStringList{"######..", "######..", "........", "........"};
+    QTest::newRow("at 2 a line backwards covers the same pixels")
+        << 2.0 << 4 << 2 << Drawing([](TCanvas& c) {
+               c.MoveTo(3, 1);
+               c.LineTo(0, 1);
+           })
+        << QStringList{"........", "........", "..######", "..######"};
+    QTest::newRow("at 2 a slant steps by device pixels")
+        << 2.0 << 4 << 4 << Drawing([](TCanvas& c) {
+               c.MoveTo(0, 0);
+               c.LineTo(3, 3);
+           })
+        << QStringList{"##......", "###.....", ".###....", "..###...", "...###..", "....##..", "........",
+                       "........"};
+    QTest::newRow("at 2 the shading pattern keeps logical pixels")
+        << 2.0 << 4 << 2 << Drawing([](TCanvas& c) {
+               static TBitmap pattern;
+               makeShadePattern(pattern);
+               c.Brush.Bitmap = &pattern;
+               c.FillRect({0, 0, 4, 2});
+           })
+        << QStringList{"##..##..", "##..##..", "..##..##", "..##..##"};
+    QTest::newRow("at 2 the focus dots are logical pixels")
+        << 2.0 << 4 << 3 << Drawing([](TCanvas& c) { c.DrawFocusRect({0, 0, 4, 3}); })
+        << QStringList{"##..##..", "##..##..", "......##", "......##", "##..##..", "##..##.."};
+    QTest::newRow("at 2 a picture of scale 1 is copied in blocks")
+        << 2.0 << 4 << 1 << Drawing([](TCanvas& c) {
+               static TBitmap picture(2, 1);
+               picture.Canvas().Brush.Color = clRed;
+               picture.Canvas().FillRect({1, 0, 2, 1});
+               picture.Canvas().Brush.Color = clBlack;
+               picture.Canvas().FillRect({0, 0, 1, 1});
+               c.Draw(1, 0, picture);
+           })
+        << QStringList{"..##rr..", "..##rr.."};
+    QTest::newRow("at 1.5 edges fall on rounded device pixels")
+        << 1.5 << 4 << 2 << Drawing([](TCanvas& c) {
+               c.Brush.Color = clRed;
+               c.FillRect({1, 1, 3, 2});
+               c.MoveTo(0, 0);
+               c.LineTo(4, 0);
+           })
+        << QStringList{"######", "######", "..rrr."};
+}
+
+void tst_Canvas::atDeviceScale()
+{
+    QFETCH(qreal, scale);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(Drawing, draw);
+    QImage image = scaledWhiteImage(width, height, scale);
+    TCanvas canvas(&image);
+    QCOMPARE(canvas.scale(), scale);
+    draw(canvas);
+    QTEST(sketch(image), "expected");
+}
+
+void tst_Canvas::curvesAtDeviceResolution()
+{
+    // An ellipse at 2 is the ellipse of the doubled box, not the small one
+    // doubled: some pairs of device rows differ.
+    QImage image = scaledWhiteImage(12, 12, 2);
+    TCanvas canvas(&image);
+    canvas.Brush.Color = clBlack;
+    canvas.Pen.Style = psClear;
+    canvas.Ellipse(0, 0, 13, 13);
+    QImage big = whiteImage(24, 24);
+    TCanvas reference(&big);
+    reference.Brush.Color = clBlack;
+    reference.Pen.Style = psClear;
+    reference.Ellipse(0, 0, 25, 25);
+    QCOMPARE(sketch(image), sketch(big));
+    bool finer = false;
+    for (int y = 0; y + 1 < image.height(); y += 2)
+        finer = finer || sketch(image).at(y) != sketch(image).at(y + 1);
+    QVERIFY(finer);
+    // An XOR line drawn twice leaves nothing, also where its device
+    // pixels meet.
+    QImage before = image.copy();
+    canvas.Pen.Mode = pmXor;
+    canvas.Pen.Color = clWhite;
+    for (int i = 0; i < 2; ++i) {
+        canvas.MoveTo(1, 10);
+        canvas.LineTo(11, 3);
+    }
+    QCOMPARE(image, before);
+}
+
+void tst_Canvas::textSmoothedOnlyAboveScaleOne()
+{
+    // Only black and white at scale 1, as the old platform drew; at 2 the
+    // edges have the levels between wherever Qt's own text has them.
+    auto levels = [](qreal scale, bool own) {
+        QImage image = scaledWhiteImage(40, 16, scale);
+        if (own) {
+            QPainter p(&image);
+            p.setFont(arial8().toQFont());
+            p.setPen(Qt::black);
+            p.drawText(0, 12, QStringLiteral("Hints"));
+        } else {
+            TCanvas canvas(&image);
+            canvas.Font = arial8();
+            TRect r{0, 0, 40, 16};
+            canvas.DrawText(QStringLiteral("Hints"), r, 0);
+        }
+        std::set<QRgb> colours;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                colours.insert(image.pixel(x, y));
+        return colours.size();
+    };
+    QCOMPARE(levels(1, false), std::size_t(2));
+    const std::size_t own = levels(2, true);
+    if (own <= 2)
+        QSKIP("Qt draws its own text unsmoothed here");
+    QVERIFY(levels(2, false) > 2);
 }
 
 QTEST_MAIN(tst_Canvas)
