@@ -25,6 +25,14 @@ TColor colorBehind(const QWidget* control)
     return rgbToColor(c.red(), c.green(), c.blue());
 }
 
+TColor designedTextColor(const QWidget* control)
+{
+    if (const auto* form = qobject_cast<const TForm*>(control->window()))
+        return form->fontColor();
+    const QColor c = control->palette().color(QPalette::WindowText);
+    return rgbToColor(c.red(), c.green(), c.blue());
+}
+
 TForm::TForm(QWidget* owner) : QWidget(owner, owner ? Qt::Dialog : Qt::Window)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -55,6 +63,8 @@ void TForm::setColor(TColor color)
     QPalette p = palette();
     p.setColor(QPalette::Window, toQColor(color));
     setPalette(p);
+    if (m_fontColor)
+        applyFontColor();
 }
 
 void TForm::setFormFont(const TFont& font)
@@ -64,19 +74,18 @@ void TForm::setFormFont(const TFont& font)
     applyFontColor();
 }
 
+TColor TForm::fontColor() const { return m_fontColor.value_or(clWindowText); }
+
 void TForm::applyFontColor()
 {
-    const TFont font = [this] {
-        TFont f;
-        f.setColor(*m_fontColor);
-        return f;
-    }();
+    const TColor ink = *m_fontColor;
     QPalette p = palette();
-    p.setColor(QPalette::WindowText, toQColor(font.color()));
-    // Buttons wear the palette's face: a fixed caption colour that doesn't
-    // read on it (black on a dark face) takes the button text colour.
-    p.setColor(QPalette::ButtonText, toQColor(readableTextColor(font.color(), clBtnFace)));
-    p.setColor(QPalette::Text, toQColor(font.color()));
+    // A fixed text colour that doesn't read on a colour of the palette
+    // (black on a dark face) takes the palette's matching text colour: on
+    // the form, and on the buttons, which wear the palette's face.
+    p.setColor(QPalette::WindowText, toQColor(readableTextColor(ink, m_color)));
+    p.setColor(QPalette::ButtonText, toQColor(readableTextColor(ink, clBtnFace)));
+    p.setColor(QPalette::Text, toQColor(ink));
     setPalette(p);
 }
 
@@ -85,8 +94,6 @@ void TForm::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ApplicationPaletteChange) {
         setColor(m_color);
-        if (m_fontColor)
-            applyFontColor();
         update();
     }
 }

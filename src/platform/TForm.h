@@ -26,6 +26,9 @@ constexpr int mrNo = 7;
 // of the nearest panel or form around it, a system colour where it is one;
 // else its palette's window colour.
 TColor colorBehind(const QWidget* control);
+// The designed text colour of the form around a control; the palette's
+// window text outside a form.
+TColor designedTextColor(const QWidget* control);
 
 class TForm : public QWidget {
     Q_OBJECT
@@ -39,6 +42,9 @@ public:
     void setClientSize(int width, int height);
     void setColor(TColor color);
     TColor color() const { return m_color; }
+    // The text colour the form was designed with (setFormFont), before it
+    // gave way to one that reads on the palette's colours.
+    TColor fontColor() const;
     void setFormFont(const TFont& font);
 
     // Centres the window with its frame on the screen (before showing).

@@ -4,6 +4,7 @@
 
 #include "platform/Accessibility.h"
 #include "platform/Frame3D.h"
+#include "platform/TForm.h"
 
 #include <QAccessible>
 #include <QPainter>
@@ -98,8 +99,8 @@ void TPanel::paintEvent(QPaintEvent*)
                 m_inner == bvLowered ? clBtnHighlight : clBtnShadow, 1);
     p.fillRect(r, toQColor(m_color));
     if (!m_caption.isEmpty()) {
-        const QColor text = palette().color(QPalette::WindowText);
-        p.setPen(toQColor(readableTextColor(rgbToColor(text.red(), text.green(), text.blue()), m_color)));
+        // The form's designed text colour, made to read on the panel's own.
+        p.setPen(toQColor(readableTextColor(designedTextColor(this), m_color)));
         const int b = borderWidth();
         p.drawText(rect().adjusted(b, b, -b, -b), Qt::AlignCenter, m_caption);
     }
