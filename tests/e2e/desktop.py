@@ -160,17 +160,34 @@ class Desktop:
 
     def pixel(self, x, y):
         """The RGB of one screen pixel, from an XWD dump of the root window."""
+        return self.screenshot().pixel(x, y)
+
+    def screenshot(self):
+        """The whole screen as it is now, from an XWD dump of the root window."""
         data = subprocess.run(["xwd", "-root", "-silent"], env=self.env, capture_output=True,
                               timeout=30, check=True).stdout
+        return Screenshot(data)
+
+
+class Screenshot:
+    def __init__(self, data):
+        self.data = data
         header_size = struct.unpack(">I", data[0:4])[0]
         fields = struct.unpack(">25I", data[0:100])
-        byte_order, bits_per_pixel, bytes_per_line, ncolors = fields[7], fields[11], fields[12], fields[19]
-        stride = bits_per_pixel // 8
-        if stride not in (3, 4) or byte_order != 0:
+        byte_order, bits_per_pixel, self.bytes_per_line, ncolors = fields[7], fields[11], fields[12], fields[19]
+        self.stride = bits_per_pixel // 8
+        if self.stride not in (3, 4) or byte_order != 0:
             raise RuntimeError("expected 24- or 32-bit pixels, least significant byte first")
-        offset = header_size + ncolors * 12 + y * bytes_per_line + x * stride
-        b, g, r = data[offset], data[offset + 1], data[offset + 2]
+        self.base = header_size + ncolors * 12
+
+    def pixel(self, x, y):
+        offset = self.base + y * self.bytes_per_line + x * self.stride
+        b, g, r = self.data[offset], self.data[offset + 1], self.data[offset + 2]
         return (r, g, b)
+
+    def colours(self, x, y, w, h):
+        """The set of colours in a rectangle of the screen."""
+        return {self.pixel(xx, yy) for yy in range(y, y + h) for xx in range(x, x + w)}
 
 
 class NotesDir:
