@@ -32,6 +32,8 @@ void TBitBtn::paintEvent(QPaintEvent*)
     p.drawControl(QStyle::CE_PushButton, option);
 
     const QImage image = glyph(isEnabled());
+    // In logical pixels: a glyph for a denser screen has more of its own.
+    const QSize glyphSize = image.deviceIndependentSize().toSize();
     const QString caption = text();
     const QFontMetrics fm(font());
     const int shift = isDown() ? 1 : 0;
@@ -39,17 +41,17 @@ void TBitBtn::paintEvent(QPaintEvent*)
     const int spacing = caption.isEmpty() || image.isNull() ? 0 : 4;
     int x;
     if (m_margin < 0)
-        x = (width() - image.width() - spacing - textWidth) / 2;
+        x = (width() - glyphSize.width() - spacing - textWidth) / 2;
     else
         x = m_margin;
-    const int y = (height() - image.height()) / 2;
+    const int y = (height() - glyphSize.height()) / 2;
     if (!image.isNull())
         p.drawImage(x + shift, y + shift, image);
     if (!caption.isEmpty()) {
-        QRect textRect(x + image.width() + spacing, 0, 0, height());
+        QRect textRect(x + glyphSize.width() + spacing, 0, 0, height());
         if (m_margin >= 0) {
             // The caption is centred in the space right of the glyph.
-            const int left = m_margin + image.width();
+            const int left = m_margin + glyphSize.width();
             textRect = QRect(left, 0, width() - left, height());
         } else {
             textRect.setWidth(textWidth);

@@ -44,5 +44,6 @@ void TSpeedButton::paintEvent(QPaintEvent*)
         frame3D(p, r, down ? clBtnShadow : clBtnHighlight, down ? clBtnHighlight : clBtnShadow, 1);
     const QImage image = glyph(isEnabled());
     const int shift = down ? 1 : 0;
-    p.drawImage((width() - image.width()) / 2 + shift, (height() - image.height()) / 2 + shift, image);
+    const QSize size = image.deviceIndependentSize().toSize();
+    p.drawImage((width() - size.width()) / 2 + shift, (height() - size.height()) / 2 + shift, image);
 }

@@ -3,6 +3,8 @@
 #include "controls/AnaClock.h"
 #include "controls/Toggler.h"
 #include "controls/core/BalloonGeometry.h"
+#include "main/core/Pictures.h"
+#include "platform/TBitBtn.h"
 #include "platform/TForm.h"
 #include "platform/TTabSet.h"
 #include "platform/core/LocalTime.h"
@@ -23,6 +25,7 @@ private Q_SLOTS:
     void clockHandsAtDevicePixels();
     void tabSlantAtDevicePixels();
     void balloonOutlineAndStem();
+    void glyphsAtTwiceTheirPixels();
 };
 
 namespace {
@@ -199,6 +202,27 @@ void tst_HiDpi::balloonOutlineAndStem()
     // The stem's slanted sides and the rounded corners at device pixels.
     QVERIFY(finerThanDoubled(s, QRect(0, 2 * g.Body.Bottom, 2 * 41, 2 * 19)));
     QVERIFY(finerThanDoubled(s, QRect(2 * g.Body.Left, 0, 18, 18)));
+}
+
+void tst_HiDpi::glyphsAtTwiceTheirPixels()
+{
+    // Made for the screen by default; pixel pictures are their scale-1
+    // pixels doubled, drawn ones are finer.
+    QCOMPARE(glyphScale(), 2.0);
+    const QImage font = fontGlyph();
+    QCOMPARE(font.size(), QSize(64, 32));
+    QCOMPARE(font.devicePixelRatio(), 2.0);
+    QCOMPARE(devicePart(font, font.rect()), doubled(fontGlyph(1)));
+    const QImage copy = copyGlyph();
+    QCOMPARE(devicePart(copy, QRect(0, 0, 32, 32)), doubled(copyGlyph(1).copy(0, 0, 16, 16)));
+    const QImage yes = yesGlyph();
+    QCOMPARE(yes.deviceIndependentSize(), QSizeF(36, 18));
+    QVERIFY(finerThanDoubled(yes, QRect(0, 0, 36, 36)));
+    // A button lays its glyph out by its logical size.
+    TBitBtn button;
+    button.setGlyph(yes, 2);
+    QCOMPARE(button.glyph(true).deviceIndependentSize(), QSizeF(18, 18));
+    QCOMPARE(button.glyph(false).devicePixelRatio(), 2.0);
 }
 
 QTEST_MAIN(tst_HiDpi)

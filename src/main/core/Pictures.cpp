@@ -4,45 +4,78 @@
 
 #include "platform/core/TColor.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScreen>
+#include <cmath>
 #include <functional>
 
 namespace {
 
-// An enabled image and its disabled look side by side.
-QImage pair(int w, int h, const std::function<void(QPainter&)>& draw)
+// A transparent image of w x h logical pixels for a screen of that scale.
+QImage blank(int w, int h, qreal scale)
 {
-    QImage one(w, h, QImage::Format_ARGB32_Premultiplied);
-    one.fill(Qt::transparent);
+    QImage image(int(std::ceil(w * scale)), int(std::ceil(h * scale)), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+// Qt strokes a thin pen along the pixels right of and below its
+// coordinates at scale 1 only; on a denser screen the pen straddles them.
+// Through the pixels' centres it covers whole logical pixels again.
+void strokeOnPixels(QPainter& p)
+{
+    if (p.device()->devicePixelRatio() != 1)
+        p.translate(0.5, 0.5);
+}
+
+// An enabled image and its disabled look side by side.
+QImage pair(int w, int h, qreal scale, const std::function<void(QPainter&)>& draw)
+{
+    QImage one = blank(w, h, scale);
     {
         QPainter p(&one);
         draw(p);
     }
-    QImage both(2 * w, h, QImage::Format_ARGB32_Premultiplied);
-    both.fill(Qt::transparent);
+    QImage both = blank(2 * w, h, scale);
     QPainter p(&both);
     p.drawImage(0, 0, one);
     p.drawImage(w, 0, disabledImage(one));
     return both;
 }
 
+// A yellow sheet with a black edge.
 void sheet(QPainter& p, QRect r)
 {
     p.fillRect(r, toQColor(clYellow));
-    p.setPen(Qt::black);
-    p.drawRect(r.adjusted(0, 0, -1, -1));
+    const QRect edges[] = {{r.left(), r.top(), r.width(), 1},
+                           {r.left(), r.bottom(), r.width(), 1},
+                           {r.left(), r.top(), 1, r.height()},
+                           {r.right(), r.top(), 1, r.height()}};
+    for (const QRect& e : edges)
+        p.fillRect(e, Qt::black);
 }
 
 } // namespace
 
+qreal glyphScale()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->devicePixelRatio() : 1.0;
+}
+
 QImage disabledImage(const QImage& image)
 {
     QImage out(image.size(), QImage::Format_ARGB32_Premultiplied);
+    out.setDevicePixelRatio(image.devicePixelRatio());
     out.fill(Qt::transparent);
+    // One logical pixel.
+    const int shift = std::max(1, int(std::lround(image.devicePixelRatio())));
     for (int pass = 0; pass < 2; ++pass) {
         const QRgb colour = pass == 0 ? colorToRgb(clBtnHighlight) : colorToRgb(clBtnShadow);
-        const int d = pass == 0 ? 1 : 0;
+        const int d = pass == 0 ? shift : 0;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
                 if (qAlpha(image.pixel(x, y)) > 127 && x + d < out.width() && y + d < out.height())
@@ -51,10 +84,9 @@ QImage disabledImage(const QImage& image)
     return out;
 }
 
-QImage clearButtonGlyph()
+QImage clearButtonGlyph(qreal scale)
 {
-    QImage image(20, 16, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = blank(20, 16, scale);
     QPainter p(&image);
     auto square = [&](int x, int y, TColor fill) {
         p.fillRect(QRect(x, y, 4, 4), Qt::black);
@@ -71,10 +103,9 @@ QImage clearButtonGlyph()
     return image;
 }
 
-QImage questionIcon()
+QImage questionIcon(qreal scale)
 {
-    QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = blank(32, 32, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(0, 96, 0), 1));
@@ -89,18 +120,18 @@ QImage questionIcon()
     return image;
 }
 
-QImage yesGlyph()
+QImage yesGlyph(qreal scale)
 {
-    return pair(18, 18, [](QPainter& p) {
+    return pair(18, 18, scale, [](QPainter& p) {
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(QPen(QColor(0, 128, 0), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.drawPolyline(QPolygonF({QPointF(3, 9), QPointF(7, 13), QPointF(15, 4)}));
     });
 }
 
-QImage noGlyph()
+QImage noGlyph(qreal scale)
 {
-    return pair(18, 18, [](QPainter& p) {
+    return pair(18, 18, scale, [](QPainter& p) {
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(QPen(QColor(224, 0, 0), 2.5));
         p.drawEllipse(QRectF(2.5, 2.5, 13, 13));
@@ -108,10 +139,11 @@ QImage noGlyph()
     });
 }
 
-QImage cutGlyph()
+QImage cutGlyph(qreal scale)
 {
-    return pair(16, 16, [](QPainter& p) {
+    return pair(16, 16, scale, [](QPainter& p) {
         sheet(p, QRect(4, 0, 11, 13));
+        strokeOnPixels(p);
         p.setPen(QPen(toQColor(clRed), 1));
         // Two blades crossing above two rings.
         p.drawLine(4, 2, 9, 10);
@@ -122,46 +154,48 @@ QImage cutGlyph()
     });
 }
 
-QImage copyGlyph()
+QImage copyGlyph(qreal scale)
 {
-    return pair(16, 16, [](QPainter& p) {
+    return pair(16, 16, scale, [](QPainter& p) {
         sheet(p, QRect(1, 1, 9, 11));
         sheet(p, QRect(6, 4, 9, 11));
     });
 }
 
-QImage pasteGlyph()
+QImage pasteGlyph(qreal scale)
 {
-    return pair(16, 16, [](QPainter& p) {
+    return pair(16, 16, scale, [](QPainter& p) {
         sheet(p, QRect(5, 5, 10, 11));
         p.setPen(toQColor(clRed));
         p.setBrush(toQColor(clRed));
         // An arrow from the top left into the sheet.
         p.fillRect(QRect(1, 1, 2, 7), toQColor(clRed));
         p.fillRect(QRect(1, 6, 6, 2), toQColor(clRed));
+        strokeOnPixels(p);
         p.drawPolygon(QPolygon({QPoint(7, 3), QPoint(11, 7), QPoint(7, 11)}));
     });
 }
 
-QImage selectAllGlyph()
+QImage selectAllGlyph(qreal scale)
 {
-    return pair(16, 16, [](QPainter& p) {
+    return pair(16, 16, scale, [](QPainter& p) {
         sheet(p, QRect(2, 0, 12, 16));
         for (int y = 3; y <= 12; y += 3)
             p.fillRect(QRect(4, y, 8, 1), Qt::black);
     });
 }
 
-QImage cancelGlyph()
+QImage cancelGlyph(qreal scale)
 {
-    return pair(16, 16, [](QPainter& p) {
+    return pair(16, 16, scale, [](QPainter& p) {
+        strokeOnPixels(p);
         p.setPen(QPen(QColor(128, 0, 0), 3));
         p.drawLine(3, 3, 12, 12);
         p.drawLine(12, 3, 3, 12);
     });
 }
 
-QImage fontGlyph()
+QImage fontGlyph(qreal scale)
 {
     static const char* const rows[] = {
         "................", "......####......", "......####......", ".....##..##.....",
@@ -169,7 +203,7 @@ QImage fontGlyph()
         "...##########...", "..##........##..", "..##........##..", ".##..........##.",
         ".##..........##.", "................", "................", "................",
     };
-    return pair(16, 16, [](QPainter& p) {
+    return pair(16, 16, scale, [](QPainter& p) {
         for (int y = 0; y < 16; ++y)
             for (int x = 0; x < 16; ++x)
                 if (rows[y][x] == '#')

@@ -6,18 +6,21 @@
 
 // The program's own button pictures, drawn by code so that nothing is
 // loaded at start. A glyph holds the enabled image and, beside it, the
-// disabled one.
-QImage clearButtonGlyph();      // 20 x 16: two 10 x 16 images
-QImage questionIcon();          // 32 x 32
-QImage yesGlyph();              // 36 x 18
-QImage noGlyph();               // 36 x 18
-QImage cutGlyph();              // 32 x 16
-QImage copyGlyph();             // 32 x 16
-QImage pasteGlyph();            // 32 x 16
-QImage selectAllGlyph();        // 32 x 16
-QImage cancelGlyph();           // 32 x 16
-QImage fontGlyph();             // 32 x 16: a black letter A
+// disabled one. Sizes are logical: each is drawn for a screen of the given
+// device pixel ratio, by default the primary screen's, so that it is sharp
+// there.
+qreal glyphScale();
+QImage clearButtonGlyph(qreal scale = glyphScale());      // 20 x 16: two 10 x 16 images
+QImage questionIcon(qreal scale = glyphScale());          // 32 x 32
+QImage yesGlyph(qreal scale = glyphScale());              // 36 x 18
+QImage noGlyph(qreal scale = glyphScale());               // 36 x 18
+QImage cutGlyph(qreal scale = glyphScale());              // 32 x 16
+QImage copyGlyph(qreal scale = glyphScale());             // 32 x 16
+QImage pasteGlyph(qreal scale = glyphScale());            // 32 x 16
+QImage selectAllGlyph(qreal scale = glyphScale());        // 32 x 16
+QImage cancelGlyph(qreal scale = glyphScale());           // 32 x 16
+QImage fontGlyph(qreal scale = glyphScale());             // 32 x 16: a black letter A
 
 // The disabled look of an image: its shape in grey over a white copy
-// shifted one pixel down and right.
+// shifted one logical pixel down and right.
 QImage disabledImage(const QImage& image);
