@@ -11,6 +11,9 @@ dialogs:
                notes in its seven colours
   CHUCKLE.WAV  a short synthesised laugh, under a second
 
+and INFO@2x.BMP and AUTHORS@2x.BMP, the same pictures at twice the pixels
+from the window at QT_SCALE_FACTOR=2, for screens of that density.
+
 Usage: assets/make-assets.py BUILD/src/pinnote
 Needs what the end-to-end tests need (Xvfb, openbox, xdotool, x11-apps);
 the rest is Python's standard library. Only the clock's hands differ from
@@ -63,12 +66,12 @@ class Picture:
                     r, g, b = self.rows[yy][xx]
                     self.rows[yy][xx] = (int(r * factor), int(g * factor), int(b * factor))
 
-    def line(self, x0, y0, x1, y1, rgb):
+    def line(self, x0, y0, x1, y1, rgb, width=1):
         dx, dy = abs(x1 - x0), -abs(y1 - y0)
         sx, sy = (1 if x0 < x1 else -1), (1 if y0 < y1 else -1)
         err = dx + dy
         while True:
-            self.set(x0, y0, rgb)
+            self.fill(x0, y0, width, width, rgb)
             if x0 == x1 and y0 == y1:
                 return
             e2 = 2 * err
@@ -134,12 +137,14 @@ def settle(d):
     time.sleep(0.6)
 
 
-def screenshots(pinnote):
+def screenshots(pinnote, k):
+    """The window, its clipboard bar and its " ***" page at scale k."""
     notes = NotesDir()
     try:
         with open(os.path.join(notes.path, "MEMO1.TXT"), "wb") as f:
             f.write(b"Dentist Tuesday 9:30\r\nBirthday card!\r\nBuy stamps\r\n")
         with Desktop() as d:
+            d.env["QT_SCALE_FACTOR"] = str(k)
             p = d.start([pinnote], notes.path)
             win = d.find_window("PinNote", p.pid)
             d.activate(win)
@@ -152,7 +157,7 @@ def screenshots(pinnote):
             # The clipboard bar, from a right click in the note, with text
             # selected so that every button is enabled.
             d.key("ctrl+a")
-            d.click(cx + 100, cy + 20, button=3)
+            d.click(cx + 100 * k, cy + 20 * k, button=3)
             bar = d.wait(lambda: (lambda a: a if a != win else None)(
                 d.run("xdotool", "getactivewindow").strip()), "the clipboard bar")
             bx, by = d.client_origin(bar)
@@ -161,10 +166,10 @@ def screenshots(pinnote):
             bh = int(info.split("Height:")[1].split()[0])
             settle(d)
             clipboard_bar = grab(d, bx, by, bw, bh)
-            d.click(bx + 105 + 12, by + 1 + 12)  # its return button
+            d.click(bx + (105 + 12) * k, by + (1 + 12) * k)  # its return button
             d.wait(lambda: d.run("xdotool", "getactivewindow").strip() == win, "the bar gone")
 
-            d.click(cx + 6 + 150, cy + 58)  # tab " ***"
+            d.click(cx + (6 + 150) * k, cy + 58 * k)  # tab " ***"
             settle(d)
             star = grab(d, cx, cy, cw, ch)
             return page, (cx - fx, cy - fy), clipboard_bar, star
@@ -172,22 +177,26 @@ def screenshots(pinnote):
         notes.cleanup()
 
 
-def info_picture(page, client_at, clipboard_bar, star):
-    pic = Picture(250, 240)
+def info_picture(page, client_at, clipboard_bar, star, k):
+    """At scale k: every length k times, the window's pictures taken at k."""
+    pic = Picture(250 * k, 240 * k)
     # The dialog's labels left of the picture cover its first 16 columns in
     # places: everything lies right of them.
-    px, py = 22, 6
+    px, py = 22 * k, 6 * k
     pic.paste(page, px, py)
     ox, oy = px + client_at[0], py + client_at[1]  # the note page's client area
-    sx, sy = 22, 128
+    sx, sy = 22 * k, 128 * k
     pic.paste(star, sx, sy)
-    bx, by = 250 - clipboard_bar.width - 6, 240 - clipboard_bar.height - 6
+    bx, by = 250 * k - clipboard_bar.width - 6 * k, 240 * k - clipboard_bar.height - 6 * k
     pic.paste(clipboard_bar, bx, by)
 
     def callout(x0, y0, x1, y1):
-        pic.line(x0, y0, x1, y1, MAROON)
-        pic.disc(x0, y0, 2, MAROON)
+        pic.line(x0 * k, y0 * k, x1 * k, y1 * k, MAROON, width=k)
+        pic.disc(x0 * k, y0 * k, 2 * k, MAROON)
 
+    # In the picture's logical pixels from here on.
+    ox, oy, sx, sy, bx, by = (v // k for v in (ox, oy, sx, sy, bx, by))
+    bar_w = clipboard_bar.width // k
     # To "Use this button to clear a Memo." on the right, level with its
     # first line: from the clear button (x 186 to 201 of the window).
     callout(ox + 193, oy + 24, 249, 29)
@@ -197,16 +206,16 @@ def info_picture(page, client_at, clipboard_bar, star):
     # 3, -3; button at 5, 4, 58 x 19).
     callout(sx + 3 + 5 + 4, sy - 3 + 4 + 9, 0, sy + 12)
     # To the clipboard's text on the right: from the bar.
-    callout(bx + clipboard_bar.width - 4, by + 4, 249, 214)
+    callout(bx + bar_w - 4, by + 4, 249, 214)
     return pic
 
 
-def authors_picture(page):
-    pic = Picture(278, 221)
+def authors_picture(page, k):
+    pic = Picture(278 * k, 221 * k)
     rng = random.Random(1)
     # Cork: warm brown with darker and lighter specks.
-    for y in range(221):
-        for x in range(278):
+    for y in range(221 * k):
+        for x in range(278 * k):
             v = rng.randint(-18, 18)
             pic.rows[y][x] = (max(0, min(255, 176 + v)), max(0, min(255, 126 + v)), max(0, min(255, 78 + v)))
     # Small notes in the seven colour schemes, each with its shadow and pin.
@@ -215,26 +224,26 @@ def authors_picture(page):
     spots = [(10, 8), (78, 4), (150, 10), (214, 6), (12, 160), (110, 168), (206, 158)]
     for (x, y), rgb in zip(spots, schemes):
         w, h = 54, 44
-        pic.shade(x + 3, y + 3, w, h, 0.55)
-        pic.fill(x, y, w, h, rgb)
+        pic.shade((x + 3) * k, (y + 3) * k, w * k, h * k, 0.55)
+        pic.fill(x * k, y * k, w * k, h * k, rgb)
         ink = (255, 255, 255) if rgb == (0, 128, 128) else (0, 0, 0)
-        for k in range(3):
-            pic.fill(x + 6, y + 14 + 9 * k, w - 12 - 8 * (k % 2), 2, ink)
-        pin(pic, x + w // 2, y + 5)
+        for n in range(3):
+            pic.fill((x + 6) * k, (y + 14 + 9 * n) * k, (w - 12 - 8 * (n % 2)) * k, 2 * k, ink)
+        pin(pic, (x + w // 2) * k, (y + 5) * k, k)
     # The real window in the middle, pinned at both upper corners.
-    x = (278 - page.width) // 2
-    y = (221 - page.height) // 2 + 2
-    pic.shade(x + 4, y + 4, page.width, page.height, 0.5)
+    x = (278 * k - page.width) // 2
+    y = (221 * k - page.height) // 2 + 2 * k
+    pic.shade(x + 4 * k, y + 4 * k, page.width, page.height, 0.5)
     pic.paste(page, x, y)
-    pin(pic, x + 8, y + 4)
-    pin(pic, x + page.width - 9, y + 4)
+    pin(pic, x + 8 * k, y + 4 * k, k)
+    pin(pic, x + page.width - 9 * k, y + 4 * k, k)
     return pic
 
 
-def pin(pic, cx, cy):
-    pic.disc(cx + 1, cy + 2, 4, (60, 40, 25))  # its shadow
-    pic.disc(cx, cy, 4, (200, 0, 0))
-    pic.disc(cx - 1, cy - 1, 1, (255, 160, 160))
+def pin(pic, cx, cy, k):
+    pic.disc(cx + k, cy + 2 * k, 4 * k, (60, 40, 25))  # its shadow
+    pic.disc(cx, cy, 4 * k, (200, 0, 0))
+    pic.disc(cx - k, cy - k, k, (255, 160, 160))
 
 
 def chuckle(path):
@@ -295,11 +304,12 @@ def chuckle(path):
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
-    page, client_at, clipboard_bar, star = screenshots(os.path.abspath(sys.argv[1]))
-    info_picture(page, client_at, clipboard_bar, star).save_bmp(os.path.join(HERE, "INFO.BMP"))
-    authors_picture(page).save_bmp(os.path.join(HERE, "AUTHORS.BMP"))
+    for k, suffix in ((1, ""), (2, "@2x")):
+        page, client_at, clipboard_bar, star = screenshots(os.path.abspath(sys.argv[1]), k)
+        info_picture(page, client_at, clipboard_bar, star, k).save_bmp(os.path.join(HERE, f"INFO{suffix}.BMP"))
+        authors_picture(page, k).save_bmp(os.path.join(HERE, f"AUTHORS{suffix}.BMP"))
     seconds = chuckle(os.path.join(HERE, "CHUCKLE.WAV"))
-    print(f"INFO.BMP, AUTHORS.BMP and CHUCKLE.WAV ({seconds:.2f} s) written to {HERE}")
+    print(f"INFO.BMP, AUTHORS.BMP, their @2x copies and CHUCKLE.WAV ({seconds:.2f} s) written to {HERE}")
 
 
 if __name__ == "__main__":

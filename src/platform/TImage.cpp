@@ -3,6 +3,7 @@
 #include "platform/TImage.h"
 
 #include "platform/core/BitmapFile.h"
+#include "platform/core/DataFiles.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -19,7 +20,19 @@ void TImage::setPicture(const QImage& picture)
     update();
 }
 
-void TImage::loadFromFile(const QString& fileName) { setPicture(loadBitmapFile(fileName)); }
+void TImage::loadFromFile(const QString& fileName)
+{
+    // On a denser screen the picture's double-density copy, where it has
+    // one, shows sharp at the same size.
+    const QString dense = devicePixelRatio() > 1 ? doubleDensityCopy(fileName) : QString();
+    if (!dense.isEmpty()) {
+        QImage picture = loadBitmapFile(dense);
+        picture.setDevicePixelRatio(2);
+        setPicture(picture);
+        return;
+    }
+    setPicture(loadBitmapFile(fileName));
+}
 
 void TImage::setStretch(bool on)
 {

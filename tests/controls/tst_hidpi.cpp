@@ -5,12 +5,14 @@
 #include "controls/core/BalloonGeometry.h"
 #include "main/core/Pictures.h"
 #include "platform/TBitBtn.h"
+#include "platform/TImage.h"
 #include "platform/TForm.h"
 #include "platform/TTabSet.h"
 #include "platform/core/LocalTime.h"
 #include "platform/core/TBitmap.h"
 
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QTest>
 #include <set>
 
@@ -26,6 +28,7 @@ private Q_SLOTS:
     void tabSlantAtDevicePixels();
     void balloonOutlineAndStem();
     void glyphsAtTwiceTheirPixels();
+    void picturesTakeTheirDoubleDensityCopy();
 };
 
 namespace {
@@ -223,6 +226,27 @@ void tst_HiDpi::glyphsAtTwiceTheirPixels()
     button.setGlyph(yes, 2);
     QCOMPARE(button.glyph(true).deviceIndependentSize(), QSizeF(18, 18));
     QCOMPARE(button.glyph(false).devicePixelRatio(), 2.0);
+}
+
+void tst_HiDpi::picturesTakeTheirDoubleDensityCopy()
+{
+    QTemporaryDir dir;
+    auto save = [&dir](const QString& name, QSize size, Qt::GlobalColor colour) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(colour);
+        QVERIFY(image.save(dir.filePath(name), "BMP"));
+    };
+    save(QStringLiteral("P.BMP"), {4, 3}, Qt::red);
+    save(QStringLiteral("P@2x.BMP"), {8, 6}, Qt::blue);
+    save(QStringLiteral("Q.BMP"), {4, 3}, Qt::red);
+    TImage image;
+    image.loadFromFile(dir.filePath(QStringLiteral("P.BMP")));
+    QCOMPARE(image.picture().deviceIndependentSize(), QSizeF(4, 3));
+    QCOMPARE(image.picture().pixelColor(7, 5), QColor(Qt::blue));
+    // Without a copy, the picture as it is.
+    image.loadFromFile(dir.filePath(QStringLiteral("Q.BMP")));
+    QCOMPARE(image.picture().size(), QSize(4, 3));
+    QCOMPARE(image.picture().devicePixelRatio(), 1.0);
 }
 
 QTEST_MAIN(tst_HiDpi)

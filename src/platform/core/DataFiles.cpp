@@ -47,6 +47,17 @@ QStringList projectDataDirs()
 
 void setProjectDataDirs(const QStringList& dirs) { overriddenDirs() = dirs; }
 
+QString doubleDensityCopy(const QString& path)
+{
+    if (path.isEmpty())
+        return {};
+    const QFileInfo file(path);
+    const QString suffix = file.suffix();
+    const QString base = suffix.isEmpty() ? file.fileName() : file.fileName().chopped(suffix.size() + 1);
+    const QString copy = file.dir().filePath(base + QStringLiteral("@2x") + (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix));
+    return isRegularFile(copy) ? copy : QString();
+}
+
 QString findDataFile(const QString& name)
 {
     if (isRegularFile(name))

@@ -11,6 +11,10 @@
 // or an empty string.
 QString findDataFile(const QString& name);
 
+// The copy of a picture file drawn at twice its pixels, NAME@2x.EXT beside
+// it, when there is one; else an empty string.
+QString doubleDensityCopy(const QString& path);
+
 // The folders that hold the project's own copies, in the order they are
 // searched: beside an installed program (share/pinnote), the install
 // prefix's, and the source tree's assets when run from the build.
