@@ -64,8 +64,10 @@ TApplication::TApplication() : QObject(qApp)
 bool TApplication::eventFilter(QObject* watched, QEvent* event)
 {
     // The application hears of a new palette before any widget does.
-    if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange)
+    if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange) {
         takeSysColorsFromPalette(QGuiApplication::palette());
+        Q_EMIT systemColorsChanged();
+    }
     return false;
 }
 

@@ -79,6 +79,8 @@ Q_SIGNALS:
     // between programs).
     void formDeactivated(QWidget* form);
     void formActivated(QWidget* form);
+    // The desktop's palette changed, and the system colours with it.
+    void systemColorsChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -43,6 +43,11 @@ TForm::TForm(QWidget* owner) : QWidget(owner, owner ? Qt::Dialog : Qt::Window)
         if (form == this)
             TApplication::guard([this] { deactivated(); });
     });
+    // The form's colours, system colours among them, resolved anew.
+    connect(Application(), &TApplication::systemColorsChanged, this, [this] {
+        setColor(m_color);
+        update();
+    });
     connect(Application(), &TApplication::formActivated, this, [this](QWidget* form) {
         if (form == this)
             TApplication::guard([this] { activated(); });
@@ -87,15 +92,6 @@ void TForm::applyFontColor()
     p.setColor(QPalette::ButtonText, toQColor(readableTextColor(ink, clBtnFace)));
     p.setColor(QPalette::Text, toQColor(ink));
     setPalette(p);
-}
-
-void TForm::changeEvent(QEvent* event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::ApplicationPaletteChange) {
-        setColor(m_color);
-        update();
-    }
 }
 
 void TForm::centerOnScreen() { ::centerOnScreen(this); }

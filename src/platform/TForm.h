@@ -77,9 +77,6 @@ protected:
     // Enter, Esc, accelerators, and the arrow keys, which move the focus to
     // the next (right, down) or previous (left, up) control of the parent.
     void keyPressEvent(QKeyEvent* event) override;
-    // A new desktop palette: the form's colours, system colours among them,
-    // are resolved anew.
-    void changeEvent(QEvent* event) override;
 
 private:
     bool clickAccelerator(const QKeyEvent* event);

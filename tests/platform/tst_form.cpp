@@ -2,6 +2,10 @@
 // SPDX-FileCopyrightText: 2026 Seed a506998d maintainers <maintainers@users.noreply.c-seed-a506998d.example>
 #include "platform/TForm.h"
 #include "platform/FirstPaint.h"
+#include "platform/TApplication.h"
+
+#include <QApplication>
+#include <QScopeGuard>
 
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -20,6 +24,7 @@ private Q_SLOTS:
     void showModalRefusesASecondRunInsideTheFirst();
     void afterFirstPaintRunsOnce_data();
     void afterFirstPaintRunsOnce();
+    void followsADesktopPaletteChange();
 };
 
 namespace {
@@ -155,6 +160,28 @@ void tst_Form::afterFirstPaintRunsOnce()
         QTest::qWait(FirstPaintLatestMs + 200);
         QCOMPARE(runs, 1);
     }
+}
+
+void tst_Form::followsADesktopPaletteChange()
+{
+    // A dialog on the button face with black text, as designed; then the
+    // desktop turns dark while it is open.
+    Application();
+    TForm form;
+    form.setColor(clBtnFace);
+    form.setFormFont(arialFont(-11, clBlack));
+    QCOMPARE(form.palette().color(QPalette::WindowText), QColor(Qt::black));
+    const QPalette before = QApplication::palette();
+    const auto restore = qScopeGuard([before] { QApplication::setPalette(before); });
+    QPalette dark(QColor(0x42, 0x42, 0x45));
+    dark.setColor(QPalette::Button, QColor(0x42, 0x42, 0x45));
+    dark.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
+    QApplication::setPalette(dark);
+    QCOMPARE(colorToRgb(clBtnFace), qRgb(0x42, 0x42, 0x45));
+    QCOMPARE(form.palette().color(QPalette::Window), QColor(0x42, 0x42, 0x45));
+    QCOMPARE(form.palette().color(QPalette::WindowText), QColor(0xee, 0xee, 0xee));
+    QCOMPARE(form.palette().color(QPalette::ButtonText), QColor(0xee, 0xee, 0xee));
+    QCOMPARE(form.fontColor(), clBlack);
 }
 
 QTEST_MAIN(tst_Form)
