@@ -2,31 +2,40 @@
 // SPDX-FileCopyrightText: 2026 Seed a506998d maintainers <maintainers@users.noreply.c-seed-a506998d.example>
 #include "controls/AnaClock.h"
 
+#include "platform/Accessibility.h"
 #include "platform/core/BufferedPaint.h"
 #include "platform/core/DeviceScale.h"
 #include "platform/core/LocalTime.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QEvent>
 #include <QLocale>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTimer>
 #include <algorithm>
 
 namespace {
 
-// The clock's name and, as its value, the time its hands show.
-class AnalogClockAccessible : public QAccessibleWidget {
+// The time the hands show, as the user's locale writes a time, without
+// the seconds that the hands do not show (the C locale's short format has
+// them).
+QString spokenTime(QTime time)
+{
+    static const QString format = [] {
+        QString f = QLocale::system().timeFormat(QLocale::ShortFormat);
+        f.remove(QRegularExpression(QStringLiteral("[^hHmaAp ]?s+")));
+        return f;
+    }();
+    return QLocale::system().toString(time, format);
+}
+
+// A screen reader reads the clock as the text of the time its hands show.
+class AnalogClockAccessible : public ShownTextAccessible {
 public:
-    explicit AnalogClockAccessible(TAnalogClock* clock) : QAccessibleWidget(clock, QAccessible::Clock) {}
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Value)
-            return QLocale::system().toString(static_cast<TAnalogClock*>(widget())->shownTime(), QLocale::ShortFormat);
-        return QAccessibleWidget::text(t);
-    }
+    explicit AnalogClockAccessible(TAnalogClock* clock) : ShownTextAccessible(clock) {}
+    QString shownText() const override { return spokenTime(static_cast<TAnalogClock*>(widget())->shownTime()); }
 };
 
 QAccessibleInterface* analogClockFactory(const QString& className, QObject* object)
@@ -249,8 +258,13 @@ void TAnalogClock::Paint()
     const QTime now = currentLocalTime();
     paintBuffered(m_canvas, width(), height(),
                   [&](TCanvas& canvas) { DrawClock(canvas, now.hour(), now.minute()); });
+    const QTime before = shownTime();
+    const bool first = m_shownMinute < 0;
     m_shownHour = now.hour();
     m_shownMinute = now.minute();
+    // Told once a minute at most: the hands move on by the minute.
+    if (!first && shownTime() != before)
+        shownTextChanged(this, spokenTime(before), spokenTime(shownTime()));
     m_lastSecond = -1;
     DrawSecondHand(now.second());
 }

@@ -3,6 +3,7 @@
 #include "controls/Toggler.h"
 
 #include "controls/core/ColorBlend.h"
+#include "platform/Accessibility.h"
 #include "platform/KeyboardState.h"
 #include "platform/TForm.h"
 #include "platform/TPanel.h"
@@ -43,6 +44,10 @@ public:
     }
 
     TTogglerBase* control() const { return static_cast<TTogglerBase*>(widget()); }
+    // A box that only ever ends checked (the colour box) is a button to
+    // the user.
+    QAccessible::Role role() const override { return accessibleRole(widget(), QAccessibleWidget::role()); }
+    bool actsAsButton() const { return role() == QAccessible::Button; }
 
     QString text(QAccessible::Text t) const override
     {
@@ -54,6 +59,8 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
+        if (actsAsButton())
+            return s;
         s.checkable = true;
         if (auto* box = qobject_cast<TCheckBoxBase*>(control())) {
             s.checked = box->State() == cbChecked;
@@ -64,7 +71,7 @@ public:
         return s;
     }
 
-    QStringList actionNames() const override { return {toggleAction()}; }
+    QStringList actionNames() const override { return {actsAsButton() ? pressAction() : toggleAction()}; }
     void doAction(const QString& name) override
     {
         if ((name == toggleAction() || name == pressAction()) && control()->isEnabled())

@@ -3,6 +3,7 @@
 #include "dialogs/DialogParts.h"
 
 #include "main/core/Pictures.h"
+#include "platform/Accessibility.h"
 #include "platform/TBitBtn.h"
 #include "platform/TForm.h"
 #include "platform/TLabel.h"
@@ -32,6 +33,8 @@ TLabel* addMarker(QWidget* parent, const char* name, const QString& word, QRect 
     l->setWordWrap(false);
     l->setAutoSize(true);
     l->setColor(color);
+    // The word is read out with the text beneath it.
+    setAccessibleHidden(l);
     return l;
 }
 
@@ -39,7 +42,7 @@ TBitBtn* addOkButton(TForm* form, const QString& caption, QRect geometry)
 {
     auto* b = new TBitBtn(form);
     b->setObjectName(QStringLiteral("OKButton"));
-    b->setText(caption);
+    setButtonCaption(b, caption);
     b->setGeometry(geometry);
     b->setGlyph(yesGlyph(), 2);
     b->setMargin(2);

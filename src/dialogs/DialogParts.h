@@ -24,7 +24,8 @@ TLabel* addLabel(QWidget* parent, const char* name, const QString& caption, QRec
 
 // A label that marks a word of the text beneath it: one line on a
 // coloured ground, its box fitted to the word so that the text around the
-// word stays in view.
+// word stays in view. Assistive technology reads the word with the text
+// beneath and does not see the marker.
 TLabel* addMarker(QWidget* parent, const char* name, const QString& word, QRect geometry, TColor color);
 
 // The old library's OK kind of picture button: the tick, the OK result,

@@ -32,6 +32,7 @@ TAuthorBox::TAuthorBox(QWidget* owner) : TForm(owner)
     AuthorsPhoto->setObjectName(QStringLiteral("AuthorsPhoto"));
     AuthorsPhoto->setGeometry(14, 14, 278, 221);
     AuthorsPhoto->setStretch(true);
+    AuthorsPhoto->setAccessibleName(tr("Photo of the authors"));
     connect(AuthorsPhoto, &TImage::OnMouseMove, this,
             [this](Qt::MouseButtons b, Qt::KeyboardModifiers s, int x, int y) {
                 TApplication::guard([&] { AuthorsPhotoMouseMove(b, s, x, y); });

@@ -18,6 +18,7 @@ TInfoBox::TInfoBox(QWidget* owner) : TForm(owner)
     Image = new TImage(this);
     Image->setObjectName(QStringLiteral("Image"));
     Image->setGeometry(156, 129, 250, 240);
+    Image->setAccessibleName(tr("Picture of the PinNote window"));
 
     Label6 = addLabel(this, "Label6",
                       QStringLiteral("Astonish your relatives, friends and colleagues. From now on you'll NEVER "

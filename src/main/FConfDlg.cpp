@@ -3,6 +3,7 @@
 #include "main/FConfDlg.h"
 
 #include "main/core/Pictures.h"
+#include "platform/Accessibility.h"
 #include "platform/TBitBtn.h"
 
 #include <QLabel>
@@ -12,6 +13,7 @@ TConfirmDlg::TConfirmDlg(QWidget* owner) : TForm(owner)
 {
     setObjectName(QStringLiteral("ConfirmDlg"));
     setWindowTitle(QStringLiteral("Confirm"));
+    setAccessibleRole(this, QAccessible::AlertMessage);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
     setStayOnTop(true);
@@ -29,10 +31,12 @@ TConfirmDlg::TConfirmDlg(QWidget* owner) : TForm(owner)
     Image1->setGeometry(3, 24, 34, 34);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1->setPixmap(QPixmap::fromImage(questionIcon()));
+    // The question is the label's; the icon adds nothing to hear.
+    setAccessibleHidden(Image1);
 
     YesBtn = new TBitBtn(this);
     YesBtn->setObjectName(QStringLiteral("YesBtn"));
-    YesBtn->setText(QStringLiteral("&Yes"));
+    setButtonCaption(YesBtn, QStringLiteral("&Yes"));
     YesBtn->setGeometry(48, 77, 77, 27);
     YesBtn->setGlyph(yesGlyph(), 2);
     YesBtn->setMargin(2);
@@ -41,7 +45,7 @@ TConfirmDlg::TConfirmDlg(QWidget* owner) : TForm(owner)
 
     NoBtn = new TBitBtn(this);
     NoBtn->setObjectName(QStringLiteral("NoBtn"));
-    NoBtn->setText(QStringLiteral("&No"));
+    setButtonCaption(NoBtn, QStringLiteral("&No"));
     NoBtn->setGeometry(144, 77, 77, 27);
     NoBtn->setGlyph(noGlyph(), 2);
     NoBtn->setMargin(2);

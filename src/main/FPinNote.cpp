@@ -10,6 +10,7 @@
 #include "main/FConfDlg.h"
 #include "main/FSpdBar.h"
 #include "main/core/Pictures.h"
+#include "platform/Accessibility.h"
 #include "platform/Hints.h"
 #include "platform/core/Errors.h"
 #include "platform/core/LocalTime.h"
@@ -46,7 +47,8 @@ constexpr int StarPage = 7; // the " ***" tab
 
 QPushButton* pushButton(QWidget* parent, const QString& caption, QRect geometry)
 {
-    auto* b = new QPushButton(caption, parent);
+    auto* b = new QPushButton(parent);
+    setButtonCaption(b, caption);
     b->setGeometry(geometry);
     b->setFocusPolicy(Qt::TabFocus);
     return b;
@@ -241,15 +243,30 @@ void TPinNoteForm::createControls()
     createShortcuts();
 
     // For assistive technology: the controls that show no text of their own.
-    TabSet->setAccessibleName(QStringLiteral("Pages"));
-    TabSet->setAccessibleTabNames({QStringLiteral("Note 1"), QStringLiteral("Note 2"), QStringLiteral("Note 3"),
-                                   QStringLiteral("Note 4"), QStringLiteral("Note 5"), QStringLiteral("Note 6"),
-                                   QStringLiteral("Note 7"), QStringLiteral("Options page")});
-    ClearButton->setAccessibleName(QStringLiteral("Clear note"));
-    SpinBtn->setAccessibleName(QStringLiteral("Scroll note"));
-    AnalogClock->setAccessibleName(QStringLiteral("Clock"));
-    DigitalClock->setAccessibleName(QStringLiteral("Clock"));
-    Memo->setAccessibleName(QStringLiteral("Note"));
+    TabSet->setAccessibleName(tr("Pages"));
+    QStringList tabNames;
+    for (int k = 1; k <= PageCount; ++k)
+        tabNames.append(tr("Note %1").arg(k));
+    tabNames.append(tr("Options page"));
+    TabSet->setAccessibleTabNames(tabNames);
+    ClearButton->setAccessibleName(tr("Clear note"));
+    SpinBtn->setAccessibleName(tr("Scroll note"));
+    AnalogClock->setAccessibleName(tr("Clock"));
+    DigitalClock->setAccessibleName(tr("Clock"));
+    nameAfterPage();
+    // The black line and the strip's cover say nothing.
+    setAccessibleHidden(Panel2);
+}
+
+// The editor is named after the note it holds; the panel that has the
+// focus on the " ***" page after that page, so that the focus there is
+// told as more than a panel.
+void TPinNoteForm::nameAfterPage()
+{
+    const int t = TabSet->TabIndex();
+    if (t >= 0 && t < PageCount)
+        Memo->setAccessibleName(tr("Note %1").arg(t + 1));
+    Panel1->setAccessibleName(t == StarPage ? tr("Options page") : QString());
 }
 
 // Ctrl+Page Down / Up go round the tabs, Alt+1 ... Alt+8 to one of them.
@@ -581,6 +598,9 @@ void TPinNoteForm::TabSetClick()
             throw Exception(m_keeping.saveFailed(PageKeeping::SaveFailedAt::Leaving, messageOf(e)).message);
         }
     }
+    // Named before the focus moves, so that the focus is told with the
+    // new name.
+    nameAfterPage();
     if (t == StarPage) {
         OptionsButton->setEnabled(true);
         InfoButton->setEnabled(true);

@@ -113,6 +113,7 @@ protected:
 private:
     void createControls();
     void createShortcuts();
+    void nameAfterPage();
     // Puts a page into the editor (a program fill, not an edit).
     void fillMemo(const TStringList& page);
     void restClockTimers();

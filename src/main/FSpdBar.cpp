@@ -24,26 +24,34 @@ TSpeedBar::TSpeedBar(QWidget* owner) : TForm(owner)
     Panel1->setGeometry(0, 0, 132, 28);
     Panel1->setBevelOuter(bvRaised);
 
+    // The bar has no caption; a screen reader tells it by this name, and
+    // each picture button by a name of its own, with its hint as what it
+    // does.
+    setAccessibleName(tr("Clipboard"));
     struct Button {
         TSpeedButton*& field;
         const char* name;
         int left;
+        QString spoken;
         const char* hint;
         QImage glyph;
         void (TSpeedBar::*click)();
     };
     const Button buttons[] = {
-        {CutBtn, "CutBtn", 1, "Cut selected text", cutGlyph(), &TSpeedBar::CutBtnClick},
-        {CopyBtn, "CopyBtn", 27, "Copy selected text", copyGlyph(), &TSpeedBar::CopyBtnClick},
-        {PasteBtn, "PasteBtn", 53, "Paste from Clipboard", pasteGlyph(), &TSpeedBar::PasteBtnClick},
-        {SelectAllBtn, "SelectAllBtn", 79, "Select all text", selectAllGlyph(), &TSpeedBar::SelectAllBtnClick},
-        {CancelBtn, "CancelBtn", 105, "Return to Memo", cancelGlyph(), &TSpeedBar::CancelBtnClick},
+        {CutBtn, "CutBtn", 1, tr("Cut"), "Cut selected text", cutGlyph(), &TSpeedBar::CutBtnClick},
+        {CopyBtn, "CopyBtn", 27, tr("Copy"), "Copy selected text", copyGlyph(), &TSpeedBar::CopyBtnClick},
+        {PasteBtn, "PasteBtn", 53, tr("Paste"), "Paste from Clipboard", pasteGlyph(), &TSpeedBar::PasteBtnClick},
+        {SelectAllBtn, "SelectAllBtn", 79, tr("Select all"), "Select all text", selectAllGlyph(),
+         &TSpeedBar::SelectAllBtnClick},
+        {CancelBtn, "CancelBtn", 105, tr("Back to the note"), "Return to Memo", cancelGlyph(),
+         &TSpeedBar::CancelBtnClick},
     };
     for (const Button& b : buttons) {
         b.field = new TSpeedButton(Panel1);
         b.field->setObjectName(QString::fromLatin1(b.name));
         b.field->setGeometry(b.left, 1, 25, 25);
         b.field->setGlyph(b.glyph, 2);
+        b.field->setAccessibleName(b.spoken);
         setHint(b.field, QString::fromLatin1(b.hint));
         setShowHint(b.field, true);
         const auto click = b.click;

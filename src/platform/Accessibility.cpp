@@ -2,11 +2,86 @@
 // SPDX-FileCopyrightText: 2026 Seed a506998d maintainers <maintainers@users.noreply.c-seed-a506998d.example>
 #include "platform/Accessibility.h"
 
+#include "platform/TForm.h"
+#include "platform/TImage.h"
+#include "platform/TLabel.h"
 #include "platform/TPanel.h"
 #include "platform/TSpinButton.h"
 #include "platform/TTabSet.h"
+#include "platform/core/TextLayout.h"
+
+#include <QAbstractButton>
+#include <QVariant>
+
+#include <algorithm>
 
 namespace {
+
+const char* const roleKey = "pinnoteAccessibleRole";
+const char* const hiddenKey = "pinnoteAccessibleHidden";
+
+// The child controls that assistive technology sees, in the order of the
+// widgets, which is the order of creation and so the tab order.
+QList<QWidget*> shownChildren(const QWidget* parent)
+{
+    QList<QWidget*> shown;
+    for (QObject* o : parent->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (w && !w->isWindow() && !w->property(hiddenKey).toBool())
+            shown.append(w);
+    }
+    return shown;
+}
+
+// A container whose decorations stay out of the tree.
+class ContainerAccessible : public QAccessibleWidget {
+public:
+    ContainerAccessible(QWidget* w, QAccessible::Role role) : QAccessibleWidget(w, role) {}
+    int childCount() const override { return int(shownChildren(widget()).size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const QList<QWidget*> shown = shownChildren(widget());
+        return index >= 0 && index < shown.size() ? QAccessible::queryAccessibleInterface(shown.at(index)) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        auto* w = child ? qobject_cast<QWidget*>(child->object()) : nullptr;
+        return w ? int(shownChildren(widget()).indexOf(w)) : -1;
+    }
+};
+
+// A form is a frame (the main window) or a dialog, named by its caption.
+class FormAccessible : public ContainerAccessible {
+public:
+    explicit FormAccessible(TForm* form) : ContainerAccessible(form, QAccessible::Window) {}
+    QAccessible::Role role() const override
+    {
+        return accessibleRole(widget(), widget()->parentWidget() ? QAccessible::Dialog : QAccessible::Window);
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return spokenCaption(widget()->windowTitle());
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.modal = widget()->isModal();
+        return s;
+    }
+};
+
+class LabelAccessible : public ShownTextAccessible {
+public:
+    explicit LabelAccessible(TLabel* label) : ShownTextAccessible(label) {}
+    QString shownText() const override { return spokenCaption(static_cast<TLabel*>(widget())->caption()); }
+};
+
+class ImageAccessible : public QAccessibleWidget {
+public:
+    explicit ImageAccessible(TImage* image) : QAccessibleWidget(image, QAccessible::Graphic) {}
+};
 
 class PartAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
@@ -121,24 +196,38 @@ public:
     }
 };
 
-// A panel that shows a caption offers it as its value (the digital clock's
-// time); its name is its accessible name, or the caption.
-class PanelAccessible : public QAccessibleWidget {
+// A panel that shows a caption (the digital clock's time) is that text,
+// named by its accessible name; one without is a pane.
+class PanelAccessible : public ShownTextAccessible {
 public:
-    explicit PanelAccessible(TPanel* w) : QAccessibleWidget(w) {}
+    explicit PanelAccessible(TPanel* w) : ShownTextAccessible(w, QAccessible::Pane) {}
+    TPanel* panel() const { return static_cast<TPanel*>(widget()); }
+    QString shownText() const override { return panel()->caption(); }
     // Asked each time: an interface may outlive a caption set later.
     QAccessible::Role role() const override
     {
-        return static_cast<TPanel*>(widget())->caption().isEmpty() ? QAccessible::Pane : QAccessible::StaticText;
+        return accessibleRole(widget(), panel()->caption().isEmpty() ? QAccessible::Pane : QAccessible::StaticText);
     }
-    QString text(QAccessible::Text t) const override
+    void* interface_cast(QAccessible::InterfaceType type) override
     {
-        const QString caption = static_cast<TPanel*>(widget())->caption();
-        if (t == QAccessible::Value)
-            return caption;
-        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return caption;
-        return QAccessibleWidget::text(t);
+        return panel()->caption().isEmpty() && type == QAccessible::TextInterface
+            ? nullptr
+            : ShownTextAccessible::interface_cast(type);
+    }
+    // A text shows no parts; a pane shows what it holds.
+    int childCount() const override
+    {
+        return panel()->caption().isEmpty() ? int(shownChildren(widget()).size()) : 0;
+    }
+    QAccessibleInterface* child(int index) const override
+    {
+        const QList<QWidget*> shown = shownChildren(widget());
+        return childCount() > index && index >= 0 ? QAccessible::queryAccessibleInterface(shown.at(index)) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        auto* w = child && childCount() > 0 ? qobject_cast<QWidget*>(child->object()) : nullptr;
+        return w ? int(shownChildren(widget()).indexOf(w)) : -1;
     }
 };
 
@@ -150,6 +239,12 @@ QAccessibleInterface* platformFactory(const QString& className, QObject* object)
         return new SpinButtonAccessible(static_cast<TSpinButton*>(object));
     if (className == QLatin1String("TPanel"))
         return new PanelAccessible(static_cast<TPanel*>(object));
+    if (className == QLatin1String("TForm"))
+        return new FormAccessible(static_cast<TForm*>(object));
+    if (className == QLatin1String("TLabel"))
+        return new LabelAccessible(static_cast<TLabel*>(object));
+    if (className == QLatin1String("TImage"))
+        return new ImageAccessible(static_cast<TImage*>(object));
     return nullptr;
 }
 
@@ -210,4 +305,83 @@ void installPlatformAccessibility()
         return true;
     }();
     Q_UNUSED(installed);
+}
+
+QString spokenCaption(const QString& caption) { return stripPrefixes(caption).text.simplified(); }
+
+void setButtonCaption(QAbstractButton* button, const QString& caption)
+{
+    button->setText(caption);
+    button->setAccessibleName(spokenCaption(caption));
+}
+
+void setAccessibleRole(QWidget* control, QAccessible::Role role)
+{
+    control->setProperty(roleKey, int(role));
+}
+
+QAccessible::Role accessibleRole(const QWidget* control, QAccessible::Role otherwise)
+{
+    const QVariant role = control->property(roleKey);
+    return role.isValid() ? QAccessible::Role(role.toInt()) : otherwise;
+}
+
+void setAccessibleHidden(QWidget* control) { control->setProperty(hiddenKey, true); }
+
+ShownTextAccessible::ShownTextAccessible(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+
+QString ShownTextAccessible::text(QAccessible::Text t) const
+{
+    if ((t == QAccessible::Name && widget()->accessibleName().isEmpty()) || t == QAccessible::Value)
+        return shownText();
+    return QAccessibleWidget::text(t);
+}
+
+void* ShownTextAccessible::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::TextInterface)
+        return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+}
+
+void ShownTextAccessible::selection(int, int* startOffset, int* endOffset) const
+{
+    *startOffset = 0;
+    *endOffset = 0;
+}
+
+QString ShownTextAccessible::text(int startOffset, int endOffset) const
+{
+    const QString shown = shownText();
+    if (endOffset < 0 || endOffset > shown.size())
+        endOffset = int(shown.size());
+    startOffset = std::clamp(startOffset, 0, endOffset);
+    return shown.mid(startOffset, endOffset - startOffset);
+}
+
+QString ShownTextAccessible::attributes(int, int* startOffset, int* endOffset) const
+{
+    *startOffset = 0;
+    *endOffset = characterCount();
+    return {};
+}
+
+namespace {
+ShownTextWatcher& shownTextWatcher()
+{
+    static ShownTextWatcher watcher;
+    return watcher;
+}
+} // namespace
+
+void watchShownText(ShownTextWatcher watcher) { shownTextWatcher() = std::move(watcher); }
+
+void shownTextChanged(QWidget* control, const QString& before, const QString& now)
+{
+    if (shownTextWatcher())
+        shownTextWatcher()(control, before, now);
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleTextUpdateEvent changed(control, 0, before, now);
+    QAccessible::updateAccessibility(&changed);
 }

@@ -11,7 +11,14 @@ const char* const showHintKey = "pinnoteShowHint";
 const char* const parentShowHintKey = "pinnoteParentShowHint";
 } // namespace
 
-void setHint(QWidget* control, const QString& text) { control->setProperty(hintKey, text); }
+// The hint also describes the control to assistive technology, whether or
+// not balloons are shown; the blanks that shape a balloon's lines are not
+// read out.
+void setHint(QWidget* control, const QString& text)
+{
+    control->setProperty(hintKey, text);
+    control->setAccessibleDescription(text.simplified());
+}
 
 QString hintOf(const QWidget* control) { return control->property(hintKey).toString(); }
 

@@ -10,7 +10,8 @@ class QWidget;
 // ShowHint switch; a control whose ParentShowHint is on (the default)
 // follows its parent's switch, and a window's switch is off unless set.
 // The text shown is the control's own, or its nearest parent's when it has
-// none. The application's hint cycle shows them (HintCycle.h).
+// none. The application's hint cycle shows them (HintCycle.h). The hint is
+// also the control's accessible description.
 void setHint(QWidget* control, const QString& text);
 QString hintOf(const QWidget* control);
 void setShowHint(QWidget* control, bool on); // also turns ParentShowHint off

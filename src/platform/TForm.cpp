@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Seed a506998d maintainers <maintainers@users.noreply.c-seed-a506998d.example>
 #include "platform/TForm.h"
 
+#include "platform/Accessibility.h"
 #include "platform/Centring.h"
 #include "platform/Stacking.h"
 #include "platform/TApplication.h"
@@ -35,6 +36,7 @@ TColor designedTextColor(const QWidget* control)
 
 TForm::TForm(QWidget* owner) : QWidget(owner, owner ? Qt::Dialog : Qt::Window)
 {
+    installPlatformAccessibility();
     setAttribute(Qt::WA_DeleteOnClose, false);
     setAutoFillBackground(true);
     setColor(m_color);

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Seed a506998d maintainers <maintainers@users.noreply.c-seed-a506998d.example>
 #include "platform/TImage.h"
 
+#include "platform/Accessibility.h"
+
 #include "platform/core/BitmapFile.h"
 #include "platform/core/DataFiles.h"
 
@@ -10,6 +12,7 @@
 
 TImage::TImage(QWidget* parent) : QWidget(parent)
 {
+    installPlatformAccessibility();
     // The old platform reports every move over a control, buttons held or not.
     setMouseTracking(true);
 }

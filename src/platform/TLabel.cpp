@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Seed a506998d maintainers <maintainers@users.noreply.c-seed-a506998d.example>
 #include "platform/TLabel.h"
 
+#include "platform/Accessibility.h"
+
 #include "platform/TForm.h"
 #include "platform/TPanel.h"
 
@@ -37,7 +39,11 @@ TFont fontOf(const QWidget* w)
 
 } // namespace
 
-TLabel::TLabel(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+TLabel::TLabel(QWidget* parent) : QWidget(parent)
+{
+    installPlatformAccessibility();
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
 TLabel::TLabel(const QString& caption, QWidget* parent) : TLabel(parent) { m_caption = caption; }
 
@@ -45,9 +51,11 @@ void TLabel::setCaption(const QString& caption)
 {
     if (m_caption == caption)
         return;
+    const QString before = m_caption;
     m_caption = caption;
     adjustBounds();
     update();
+    shownTextChanged(this, before, caption);
 }
 
 TColor TLabel::color() const

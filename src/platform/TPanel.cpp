@@ -6,7 +6,6 @@
 #include "platform/Frame3D.h"
 #include "platform/TForm.h"
 
-#include <QAccessible>
 #include <QPainter>
 
 TPanel::TPanel(QWidget* parent) : QWidget(parent)
@@ -27,11 +26,12 @@ void TPanel::setCaption(const QString& caption)
 {
     if (m_caption == caption)
         return;
+    const QString before = m_caption;
     m_caption = caption;
     update();
-    // The caption is the panel's accessible value (the digital clock's time).
-    QAccessibleValueChangeEvent changed(this, caption);
-    QAccessible::updateAccessibility(&changed);
+    // The caption is the text a screen reader reads (the digital clock's
+    // time).
+    shownTextChanged(this, before, caption);
 }
 
 void TPanel::setBevelOuter(TPanelBevel bevel)

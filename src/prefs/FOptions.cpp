@@ -4,6 +4,7 @@
 
 #include "controls/Toggler.h"
 #include "main/core/Pictures.h"
+#include "platform/Accessibility.h"
 #include "platform/Hints.h"
 #include "platform/TBitBtn.h"
 #include "prefs/core/USetFile.h"
@@ -48,7 +49,7 @@ void TOptionsDialog::createControls()
         auto* b = new TBitBtn(this);
         b->setObjectName(QString::fromLatin1(name));
         b->setGeometry(geometry);
-        b->setText(caption);
+        setButtonCaption(b, caption);
         b->setGlyph(glyph, 2);
         return b;
     };
@@ -56,6 +57,9 @@ void TOptionsDialog::createControls()
     ColorCheckBox = checkBox("ColorCheckBox", {18, 6}, QStringLiteral("Memo Colour"),
                              QStringLiteral("Click to change Memo colour"), true);
     ColorCheckBox->SetLitColor(clYellow);
+    // Each press moves on to the next colour and the box stays lit: a
+    // button, whose description tells the colour.
+    setAccessibleRole(ColorCheckBox, QAccessible::Button);
     connect(ColorCheckBox, &TTogglerBase::OnClick, this, &TOptionsDialog::ColorCheckBoxClick);
 
     CancelButton = bitBtn("CancelButton", {136, 165, 76, 28}, QStringLiteral("&Cancel"), cancelGlyph());
@@ -83,6 +87,7 @@ void TOptionsDialog::createControls()
     ClockBox = new TGroupBox(QStringLiteral(" Clock "), this);
     ClockBox->setObjectName(QStringLiteral("ClockBox"));
     ClockBox->setGeometry(144, 45, 90, 65);
+    ClockBox->setAccessibleName(spokenCaption(ClockBox->title()));
     setHint(ClockBox, QStringLiteral("Choose a nifty clock"));
     auto radio = [this](const char* name, QRect geometry, const QString& caption, bool checked) {
         auto* r = new TLEDRadioButton(ClockBox);
@@ -112,6 +117,7 @@ void TOptionsDialog::FormCreate()
 {
     SavedColorScheme = Settings->ColorScheme;
     ColorCheckBox->SetLitColor(MemoColor);
+    describeColour();
     TopCheckBox->SetChecked(Settings->StayOnTop);
     CenterCheckBox->SetChecked(Settings->CenterText);
     HintsCheckBox->SetChecked(Settings->ShowHints);
@@ -127,8 +133,32 @@ void TOptionsDialog::ColorCheckBoxClick()
     Settings->ColorScheme = std::int16_t(Settings->ColorScheme + 1) % 7;
     UpdateMemoColor(Settings);
     ColorCheckBox->SetLitColor(MemoColor);
+    describeColour();
     ColorCheckBox->SetChecked(true);
     m_colorClickRunning = false;
+}
+
+QString TOptionsDialog::colourName(int scheme)
+{
+    switch (scheme) {
+    case 0: return tr("Yellow");
+    case 1: return tr("Aqua");
+    case 2: return tr("Fuchsia");
+    case 3: return tr("Lime");
+    case 4: return tr("Red");
+    case 5: return tr("Teal");
+    case 6: return tr("White");
+    default: return {};
+    }
+}
+
+// The colour first, then the hint: what a screen reader says after the
+// box's name each time it moves on.
+void TOptionsDialog::describeColour()
+{
+    const QString colour = colourName(Settings->ColorScheme);
+    const QString hint = hintOf(ColorCheckBox).simplified();
+    ColorCheckBox->setAccessibleDescription(colour.isEmpty() ? hint : tr("%1. %2").arg(colour, hint));
 }
 
 void TOptionsDialog::HintsCheckBoxClick()

@@ -46,8 +46,12 @@ public:
     void OkButtonClick();
     void CancelButtonClick();
 
+    // The note colour of a scheme, by name; empty for none of the seven.
+    static QString colourName(int scheme);
+
 private:
     void createControls();
+    void describeColour();
 
     // Set while ColorCheckBoxClick runs: its own Checked := true raises
     // OnClick once more, which must not advance the scheme again.
