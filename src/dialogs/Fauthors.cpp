@@ -19,7 +19,7 @@ void chuckle() { sndPlaySound(findDataFile(QStringLiteral("CHUCKLE.WAV")), SND_N
 
 TAuthorBox::TAuthorBox(QWidget* owner) : TForm(owner)
 {
-    setUpDialog(this, "AuthorBox", QStringLiteral("Authors"), QSize(450, 381));
+    setUpDialog(this, "AuthorBox", tr("Authors"), QSize(450, 381));
     setFormFont(arialFont(-11, clBlack));
 
     Panel1 = new TPanel(this);
@@ -38,20 +38,20 @@ TAuthorBox::TAuthorBox(QWidget* owner) : TForm(owner)
                 TApplication::guard([&] { AuthorsPhotoMouseMove(b, s, x, y); });
             });
 
-    Label1 = addLabel(Panel1, "Label1", QStringLiteral("Many thanks to : "), QRect(18, 255, 250, 13));
+    Label1 = addLabel(Panel1, "Label1", tr("Many thanks to : "), QRect(18, 255, 250, 13));
     Label2 = addLabel(Panel1, "Label2",
-                      QStringLiteral("The Qt Project : the widgets and drawing\n"
-                                     "Debian : the system it is built on\n"
-                                     "Liberation fonts, ALSA : letters and sound"),
+                      tr("The Qt Project : the widgets and drawing\n"
+                         "Debian : the system it is built on\n"
+                         "Liberation fonts, ALSA : letters and sound"),
                       QRect(27, 270, 223, 49));
-    Label3 = addLabel(Panel1, "Label3", QStringLiteral("Seed a506998d maintainers : Development"),
+    Label3 = addLabel(Panel1, "Label3", tr("Seed a506998d maintainers : Development"),
                       QRect(300, 33, 112, 37));
-    Label4 = addLabel(Panel1, "Label4", QStringLiteral("Seed a506998d maintainers : Research"),
+    Label4 = addLabel(Panel1, "Label4", tr("Seed a506998d maintainers : Research"),
                       QRect(300, 87, 112, 37));
-    Label5 = addLabel(Panel1, "Label5", QStringLiteral("Can't find AUTHORS.BMP."), QRect(84, 87, 125, 14));
+    Label5 = addLabel(Panel1, "Label5", tr("Can't find AUTHORS.BMP."), QRect(84, 87, 125, 14));
     Label5->setLabelFont(arialFont(-11, clRed));
 
-    OKButton = addOkButton(this, QStringLiteral("&Ok"), QRect(186, 346, 77, 27));
+    OKButton = addOkButton(this, tr("&Ok"), QRect(186, 346, 77, 27));
 
     centerOnScreen();
     // An error in the creation handler is reported; the dialog opens all

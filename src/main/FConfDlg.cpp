@@ -12,7 +12,7 @@
 TConfirmDlg::TConfirmDlg(QWidget* owner) : TForm(owner)
 {
     setObjectName(QStringLiteral("ConfirmDlg"));
-    setWindowTitle(QStringLiteral("Confirm"));
+    setWindowTitle(tr("Confirm"));
     setAccessibleRole(this, QAccessible::AlertMessage);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
@@ -21,7 +21,7 @@ TConfirmDlg::TConfirmDlg(QWidget* owner) : TForm(owner)
     setColor(clBtnFace);
     setFormFont(arialFont(-11, clBlack));
 
-    Label1 = new QLabel(QStringLiteral("Clear current Memo. Are you sure?"), this);
+    Label1 = new QLabel(tr("Clear current Memo. Are you sure?"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(51, 24, 214, 31);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -36,7 +36,7 @@ TConfirmDlg::TConfirmDlg(QWidget* owner) : TForm(owner)
 
     YesBtn = new TBitBtn(this);
     YesBtn->setObjectName(QStringLiteral("YesBtn"));
-    setButtonCaption(YesBtn, QStringLiteral("&Yes"));
+    setButtonCaption(YesBtn, tr("&Yes"));
     YesBtn->setGeometry(48, 77, 77, 27);
     YesBtn->setGlyph(yesGlyph(), 2);
     YesBtn->setMargin(2);
@@ -45,7 +45,7 @@ TConfirmDlg::TConfirmDlg(QWidget* owner) : TForm(owner)
 
     NoBtn = new TBitBtn(this);
     NoBtn->setObjectName(QStringLiteral("NoBtn"));
-    setButtonCaption(NoBtn, QStringLiteral("&No"));
+    setButtonCaption(NoBtn, tr("&No"));
     NoBtn->setGeometry(144, 77, 77, 27);
     NoBtn->setGlyph(noGlyph(), 2);
     NoBtn->setMargin(2);

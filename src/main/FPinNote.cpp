@@ -70,7 +70,7 @@ TPinNoteForm::TPinNoteForm(QWidget* parent) : TForm(parent)
 {
     PinNoteForm = this;
     setObjectName(QStringLiteral("PinNoteForm"));
-    setWindowTitle(QStringLiteral("PinNote"));
+    setWindowTitle(tr("PinNote"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setClientSize(ClientWidth, ClientHeight);
@@ -118,12 +118,12 @@ void TPinNoteForm::createControls()
     TabSet->setSelectedColor(clYellow);
     TabSet->setUnselectedColor(clInactiveBorder);
     TabSet->setFont(arialFont(-11, clBlack).toQFont());
-    setHint(TabSet, QStringLiteral("Use mouse to select Memo,           *** for Options, Info, Authors"));
+    setHint(TabSet, tr("Use mouse to select Memo,           *** for Options, Info, Authors"));
     setShowHint(TabSet, true);
 
-    OptionsButton = pushButton(Panel1, QStringLiteral("&Options"), QRect(5, 4, 58, 19));
+    OptionsButton = pushButton(Panel1, tr("&Options"), QRect(5, 4, 58, 19));
     OptionsButton->setObjectName(QStringLiteral("OptionsButton"));
-    setHint(OptionsButton, QStringLiteral("Set your own preferences"));
+    setHint(OptionsButton, tr("Set your own preferences"));
     setShowHint(OptionsButton, true);
 
     AnalogClock = new TAnalogClock(Panel1);
@@ -137,13 +137,13 @@ void TPinNoteForm::createControls()
     AnalogClock->setShowSeconds(false);
     AnalogClock->setTickColor(clBlack);
 
-    AuthorsButton = pushButton(Panel1, QStringLiteral(" &Authors"), QRect(38, 26, 58, 19));
+    AuthorsButton = pushButton(Panel1, tr(" &Authors"), QRect(38, 26, 58, 19));
     AuthorsButton->setObjectName(QStringLiteral("AuthorsButton"));
 
     DigitalClock = new TPanel(Panel1);
     DigitalClock->setObjectName(QStringLiteral("DigitalClock"));
     DigitalClock->setGeometry(132, 15, 46, 25);
-    DigitalClock->setCaption(QStringLiteral("Time"));
+    DigitalClock->setCaption(tr("Time"));
     DigitalClock->setColor(clWhite);
     DigitalClock->setBevelOuter(bvNone);
     DigitalClock->setSingleBorder(true, true);
@@ -153,17 +153,17 @@ void TPinNoteForm::createControls()
     Bevel1->setGeometry(2, 3, 39, 17);
     Bevel1->setRaised(true);
 
-    InfoButton = pushButton(Panel1, QStringLiteral("&Info"), QRect(69, 4, 58, 19));
+    InfoButton = pushButton(Panel1, tr("&Info"), QRect(69, 4, 58, 19));
     InfoButton->setObjectName(QStringLiteral("InfoButton"));
     // Kept, but never shown: the button follows the panel's "no hints".
-    setHint(InfoButton, QStringLiteral("Information and Instructions"));
+    setHint(InfoButton, tr("Information and Instructions"));
 
     ClearButton = new TBitBtn(Panel1);
     ClearButton->setObjectName(QStringLiteral("ClearButton"));
     ClearButton->setGeometry(183, 2, 16, 52);
     ClearButton->setFocusPolicy(Qt::TabFocus);
     ClearButton->setGlyph(clearButtonGlyph(), 2);
-    setHint(ClearButton, QStringLiteral("Click this button to clear Memo"));
+    setHint(ClearButton, tr("Click this button to clear Memo"));
     setShowHint(ClearButton, true);
 
     SpinBtn = new TSpinButton(Panel1);

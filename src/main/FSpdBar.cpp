@@ -38,12 +38,12 @@ TSpeedBar::TSpeedBar(QWidget* owner) : TForm(owner)
         void (TSpeedBar::*click)();
     };
     const Button buttons[] = {
-        {CutBtn, "CutBtn", 1, tr("Cut"), "Cut selected text", cutGlyph(), &TSpeedBar::CutBtnClick},
-        {CopyBtn, "CopyBtn", 27, tr("Copy"), "Copy selected text", copyGlyph(), &TSpeedBar::CopyBtnClick},
-        {PasteBtn, "PasteBtn", 53, tr("Paste"), "Paste from Clipboard", pasteGlyph(), &TSpeedBar::PasteBtnClick},
-        {SelectAllBtn, "SelectAllBtn", 79, tr("Select all"), "Select all text", selectAllGlyph(),
+        {CutBtn, "CutBtn", 1, tr("Cut"), QT_TR_NOOP("Cut selected text"), cutGlyph(), &TSpeedBar::CutBtnClick},
+        {CopyBtn, "CopyBtn", 27, tr("Copy"), QT_TR_NOOP("Copy selected text"), copyGlyph(), &TSpeedBar::CopyBtnClick},
+        {PasteBtn, "PasteBtn", 53, tr("Paste"), QT_TR_NOOP("Paste from Clipboard"), pasteGlyph(), &TSpeedBar::PasteBtnClick},
+        {SelectAllBtn, "SelectAllBtn", 79, tr("Select all"), QT_TR_NOOP("Select all text"), selectAllGlyph(),
          &TSpeedBar::SelectAllBtnClick},
-        {CancelBtn, "CancelBtn", 105, tr("Back to the note"), "Return to Memo", cancelGlyph(),
+        {CancelBtn, "CancelBtn", 105, tr("Back to the note"), QT_TR_NOOP("Return to Memo"), cancelGlyph(),
          &TSpeedBar::CancelBtnClick},
     };
     for (const Button& b : buttons) {
@@ -52,12 +52,12 @@ TSpeedBar::TSpeedBar(QWidget* owner) : TForm(owner)
         b.field->setGeometry(b.left, 1, 25, 25);
         b.field->setGlyph(b.glyph, 2);
         b.field->setAccessibleName(b.spoken);
-        setHint(b.field, QString::fromLatin1(b.hint));
+        setHint(b.field, tr(b.hint));
         setShowHint(b.field, true);
         const auto click = b.click;
         connect(b.field, &TSpeedButton::clicked, this, [this, click] { TApplication::guard([&] { (this->*click)(); }); });
     }
-    // Escape is "Return to Memo".
+    // Escape is QT_TR_NOOP("Return to Memo").
     setCancelButton(CancelBtn);
 }
 

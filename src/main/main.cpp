@@ -3,6 +3,7 @@
 #include "main/FPinNote.h"
 #include "main/core/CommandLine.h"
 #include "main/core/DesktopIdentity.h"
+#include "main/core/Translations.h"
 #include "platform/CaretRest.h"
 #include "platform/FirstPaint.h"
 #include "platform/SessionEnd.h"
@@ -45,6 +46,8 @@ int main(int argc, char** argv)
     if (!instance.holdsFolder())
         std::fprintf(stderr, "PinNote: %s\n", instance.message().toLocal8Bit().constData());
     PinNoteApplication app(argc, argv);
+    // Before any window: English, the source, needs nothing loaded.
+    installTranslations(chosenLanguage());
     if (instance.claim() == SingleInstance::Claim::NoAnswer) {
         // A copy that hangs holds the folder: this one must not write there
         // too. Told in a box as well, for a start from the menu.

@@ -11,6 +11,7 @@
 #include "platform/core/TextLayout.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QVariant>
 
 #include <algorithm>
@@ -179,7 +180,8 @@ public:
     int partCount() const override { return 2; }
     QString partName(int part) const override
     {
-        return part == 0 ? QStringLiteral("Scroll up") : QStringLiteral("Scroll down");
+        return part == 0 ? QCoreApplication::translate("TSpinButton", "Scroll up")
+                         : QCoreApplication::translate("TSpinButton", "Scroll down");
     }
     QRect partRect(int part) const override
     {

@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
@@ -21,10 +22,14 @@
 namespace {
 
 const std::array<std::pair<const char*, TColor>, 16> basicColors{{
-    {"Black", clBlack}, {"Maroon", clMaroon}, {"Green", clGreen}, {"Olive", clOlive},
-    {"Navy", clNavy}, {"Purple", clPurple}, {"Teal", clTeal}, {"Gray", clGray},
-    {"Silver", clSilver}, {"Red", clRed}, {"Lime", clLime}, {"Yellow", clYellow},
-    {"Blue", clBlue}, {"Fuchsia", clFuchsia}, {"Aqua", clAqua}, {"White", clWhite},
+    {QT_TRANSLATE_NOOP("TFontDialog", "Black"), clBlack}, {QT_TRANSLATE_NOOP("TFontDialog", "Maroon"), clMaroon},
+    {QT_TRANSLATE_NOOP("TFontDialog", "Green"), clGreen}, {QT_TRANSLATE_NOOP("TFontDialog", "Olive"), clOlive},
+    {QT_TRANSLATE_NOOP("TFontDialog", "Navy"), clNavy}, {QT_TRANSLATE_NOOP("TFontDialog", "Purple"), clPurple},
+    {QT_TRANSLATE_NOOP("TFontDialog", "Teal"), clTeal}, {QT_TRANSLATE_NOOP("TFontDialog", "Gray"), clGray},
+    {QT_TRANSLATE_NOOP("TFontDialog", "Silver"), clSilver}, {QT_TRANSLATE_NOOP("TFontDialog", "Red"), clRed},
+    {QT_TRANSLATE_NOOP("TFontDialog", "Lime"), clLime}, {QT_TRANSLATE_NOOP("TFontDialog", "Yellow"), clYellow},
+    {QT_TRANSLATE_NOOP("TFontDialog", "Blue"), clBlue}, {QT_TRANSLATE_NOOP("TFontDialog", "Fuchsia"), clFuchsia},
+    {QT_TRANSLATE_NOOP("TFontDialog", "Aqua"), clAqua}, {QT_TRANSLATE_NOOP("TFontDialog", "White"), clWhite},
 }};
 
 QPixmap swatch(TColor color)
@@ -39,14 +44,14 @@ QComboBox* addColorList(QFontDialog& dialog, TColor current)
     auto* list = new QComboBox(&dialog);
     list->setObjectName(QStringLiteral("ColorBox"));
     for (const auto& [name, color] : basicColors)
-        list->addItem(swatch(color), QString::fromLatin1(name), color);
+        list->addItem(swatch(color), QCoreApplication::translate("TFontDialog", name), color);
     int at = list->findData(current);
     if (at < 0) {
-        list->addItem(swatch(current), QStringLiteral("Custom"), current);
+        list->addItem(swatch(current), QCoreApplication::translate("TFontDialog", "Custom"), current);
         at = list->count() - 1;
     }
     list->setCurrentIndex(at);
-    auto* label = new QLabel(QStringLiteral("&Colour:"), &dialog);
+    auto* label = new QLabel(QCoreApplication::translate("TFontDialog", "&Colour:"), &dialog);
     label->setBuddy(list);
     // Beside the underline and strike-out boxes when the chooser has them.
     const QList<QCheckBox*> effects = dialog.findChildren<QCheckBox*>();
@@ -158,7 +163,7 @@ bool TFontDialog::Execute(QWidget* owner)
 {
     FontChooser dialog(owner);
     dialog.setOption(QFontDialog::DontUseNativeDialog);
-    dialog.setWindowTitle(QStringLiteral("Font"));
+    dialog.setWindowTitle(QCoreApplication::translate("TFontDialog", "Font"));
     QFont seed = Font.toQFont();
     if (Font.size() > 0)
         seed.setPointSize(Font.size());

@@ -16,7 +16,7 @@ std::int16_t SavedColorScheme = 0;
 TOptionsDialog::TOptionsDialog(QWidget* owner) : TForm(owner)
 {
     setObjectName(QStringLiteral("OptionsDialog"));
-    setWindowTitle(QStringLiteral("PinNote Options"));
+    setWindowTitle(tr("PinNote Options"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
     setStayOnTop(true);
@@ -54,41 +54,41 @@ void TOptionsDialog::createControls()
         return b;
     };
 
-    ColorCheckBox = checkBox("ColorCheckBox", {18, 6}, QStringLiteral("Memo Colour"),
-                             QStringLiteral("Click to change Memo colour"), true);
+    ColorCheckBox = checkBox("ColorCheckBox", {18, 6}, tr("Memo Colour"),
+                             tr("Click to change Memo colour"), true);
     ColorCheckBox->SetLitColor(clYellow);
     // Each press moves on to the next colour and the box stays lit: a
     // button, whose description tells the colour.
     setAccessibleRole(ColorCheckBox, QAccessible::Button);
     connect(ColorCheckBox, &TTogglerBase::OnClick, this, &TOptionsDialog::ColorCheckBoxClick);
 
-    CancelButton = bitBtn("CancelButton", {136, 165, 76, 28}, QStringLiteral("&Cancel"), cancelGlyph());
+    CancelButton = bitBtn("CancelButton", {136, 165, 76, 28}, tr("&Cancel"), cancelGlyph());
     setCancelButton(CancelButton);
     connect(CancelButton, &QAbstractButton::clicked, this, &TOptionsDialog::CancelButtonClick);
     setButtonModalResult(CancelButton, mrCancel);
 
-    HintsCheckBox = checkBox("HintsCheckBox", {18, 120}, QStringLiteral("Hints"),
-                             QStringLiteral("Hints on/off"), true);
+    HintsCheckBox = checkBox("HintsCheckBox", {18, 120}, tr("Hints"),
+                             tr("Hints on/off"), true);
     connect(HintsCheckBox, &TTogglerBase::OnClick, this, &TOptionsDialog::HintsCheckBoxClick);
 
-    CenterCheckBox = checkBox("CenterCheckBox", {18, 83}, QStringLiteral("Center Memo"),
-                              QStringLiteral("Center text of Memo"), false);
+    CenterCheckBox = checkBox("CenterCheckBox", {18, 83}, tr("Center Memo"),
+                              tr("Center text of Memo"), false);
 
-    OkButton = bitBtn("OkButton", {49, 165, 76, 28}, QStringLiteral("  &Ok        "), yesGlyph());
+    OkButton = bitBtn("OkButton", {49, 165, 76, 28}, tr("  &Ok        "), yesGlyph());
     setDefaultButton(OkButton);
     connect(OkButton, &QAbstractButton::clicked, this, &TOptionsDialog::OkButtonClick);
     setButtonModalResult(OkButton, mrOk);
 
-    ConfirmCheckBox = checkBox("ConfirmCheckBox", {144, 6}, QStringLiteral("Protect Memo"),
-                               QStringLiteral("Confirm before clearing Memo"), true);
-    TopCheckBox = checkBox("TopCheckBox", {18, 45}, QStringLiteral("Stay on Top"),
-                           QStringLiteral("Makes PinNote always visible"), true);
+    ConfirmCheckBox = checkBox("ConfirmCheckBox", {144, 6}, tr("Protect Memo"),
+                               tr("Confirm before clearing Memo"), true);
+    TopCheckBox = checkBox("TopCheckBox", {18, 45}, tr("Stay on Top"),
+                           tr("Makes PinNote always visible"), true);
 
-    ClockBox = new TGroupBox(QStringLiteral(" Clock "), this);
+    ClockBox = new TGroupBox(tr(" Clock "), this);
     ClockBox->setObjectName(QStringLiteral("ClockBox"));
     ClockBox->setGeometry(144, 45, 90, 65);
     ClockBox->setAccessibleName(spokenCaption(ClockBox->title()));
-    setHint(ClockBox, QStringLiteral("Choose a nifty clock"));
+    setHint(ClockBox, tr("Choose a nifty clock"));
     auto radio = [this](const char* name, QRect geometry, const QString& caption, bool checked) {
         auto* r = new TLEDRadioButton(ClockBox);
         r->setObjectName(QString::fromLatin1(name));
@@ -100,11 +100,11 @@ void TOptionsDialog::createControls()
         r->SetShape(shSquare);
         return r;
     };
-    AnaRadioButton = radio("AnaRadioButton", {6, 15, 64, 17}, QStringLiteral("Analogue"), true);
-    DigiRadioButton = radio("DigiRadioButton", {6, 40, 67, 17}, QStringLiteral("Digital"), false);
+    AnaRadioButton = radio("AnaRadioButton", {6, 15, 64, 17}, tr("Analogue"), true);
+    DigiRadioButton = radio("DigiRadioButton", {6, 40, 67, 17}, tr("Digital"), false);
 
-    FontButton = bitBtn("FontButton", {144, 120, 80, 28}, QStringLiteral("Font"), fontGlyph());
-    setHint(FontButton, QStringLiteral("Select font for Memo"));
+    FontButton = bitBtn("FontButton", {144, 120, 80, 28}, tr("Font"), fontGlyph());
+    setHint(FontButton, tr("Select font for Memo"));
     connect(FontButton, &QAbstractButton::clicked, this, &TOptionsDialog::FontButtonClick);
 
     QWidget* order[] = {ColorCheckBox, CancelButton, HintsCheckBox, CenterCheckBox, OkButton,

@@ -2,6 +2,9 @@
 // SPDX-FileCopyrightText: 2026 Seed a506998d maintainers <maintainers@users.noreply.c-seed-a506998d.example>
 #include "main/core/CommandLine.h"
 
+#include "main/core/Translations.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -78,19 +81,19 @@ CommandLine parseCommandLine(const QStringList& args)
             bool attached = false;
             const QtOption* qt = qtOption(arg, &attached);
             if (!qt)
-                return refuse(QStringLiteral("unknown option '%1'").arg(arg));
+                return refuse(QCoreApplication::translate("CommandLine", "unknown option '%1'").arg(arg));
             if (std::strcmp(qt->name, "platform") == 0)
                 c.platformChosen = true;
             if (qt->takesValue && !attached && ++i >= args.size())
-                return refuse(QStringLiteral("option '%1' needs a value").arg(arg));
+                return refuse(QCoreApplication::translate("CommandLine", "option '%1' needs a value").arg(arg));
         }
     }
     if (folders.size() > 1)
-        return refuse(QStringLiteral("one folder at most, not %1").arg(folders.size()));
+        return refuse(QCoreApplication::translate("CommandLine", "one folder at most, not %1").arg(folders.size()));
     if (!folders.isEmpty() && folders.first().isEmpty())
-        return refuse(QStringLiteral("the folder's name is empty"));
+        return refuse(QCoreApplication::translate("CommandLine", "the folder's name is empty"));
     if (!folders.isEmpty() && c.userNotes)
-        return refuse(QStringLiteral("a FOLDER and --user-notes exclude each other"));
+        return refuse(QCoreApplication::translate("CommandLine", "a FOLDER and --user-notes exclude each other"));
     if (!folders.isEmpty())
         c.folder = folders.first();
     return c;
@@ -98,7 +101,8 @@ CommandLine parseCommandLine(const QStringList& args)
 
 QString usageText()
 {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "CommandLine",
         "Usage: pinnote [OPTION]... [FOLDER]\n"
         "Seven short notes in a small window that can stay above every other window.\n"
         "\n"
@@ -127,9 +131,9 @@ QString enterNotesFolder(const QString& folder)
     std::error_code ec;
     std::filesystem::create_directories(path, ec);
     if (ec)
-        return QStringLiteral("cannot create the folder %1: %2").arg(folder, QString::fromLocal8Bit(ec.message()));
+        return QCoreApplication::translate("CommandLine", "cannot create the folder %1: %2").arg(folder, QString::fromLocal8Bit(ec.message()));
     if (::chdir(path.c_str()) != 0)
-        return QStringLiteral("cannot enter the folder %1: %2").arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
+        return QCoreApplication::translate("CommandLine", "cannot enter the folder %1: %2").arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
     return {};
 }
 
@@ -150,6 +154,15 @@ std::optional<int> startFromCommandLine(int argc, char** argv)
     for (int i = 1; i < argc; ++i)
         args.append(QString::fromLocal8Bit(argv[i]));
     const CommandLine c = parseCommandLine(args);
+    // The help and the complaints in the user's language: a core
+    // application of their own carries the catalogue (no display needed).
+    std::optional<QCoreApplication> textsOnly;
+    if (c.action == CommandLine::Action::Help || c.action == CommandLine::Action::UsageError) {
+        if (const QString language = chosenLanguage(); !language.isEmpty()) {
+            textsOnly.emplace(argc, argv);
+            installTranslations(language);
+        }
+    }
     switch (c.action) {
     case CommandLine::Action::Help:
         std::fputs(usageText().toLocal8Bit().constData(), stdout);

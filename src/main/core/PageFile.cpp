@@ -6,6 +6,7 @@
 #include "platform/core/TStream.h"
 
 #include <QFile>
+#include <QCoreApplication>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -37,7 +38,7 @@ TStringList readPageLines(const QByteArray& bytes, bool* whole)
         const void* lf = std::memchr(data + at, '\n', size_t(end - at));
         const qsizetype lineEnd = lf ? static_cast<const char*>(lf) - data : end;
         if (lineEnd - at >= MaxBytesWithoutLf)
-            throw EStringListError(QStringLiteral("Line too long"));
+            throw EStringListError(QCoreApplication::translate("Errors", "Line too long"));
         at = lineEnd + 1;
     }
 

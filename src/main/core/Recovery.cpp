@@ -5,6 +5,7 @@
 #include "platform/core/Errors.h"
 
 #include <QDir>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -206,7 +207,7 @@ LeftoverSaves clearLeftoverSaves(const QStringList& pageFileNames, const QDateTi
         }
         if (::unlink(QFile::encodeName(path).constData()) != 0) {
             result.failures.append(
-                QStringLiteral("Cannot remove file %1: %2").arg(path, systemReason(errno)));
+                QCoreApplication::translate("Errors", "Cannot remove file %1: %2").arg(path, systemReason(errno)));
             continue;
         }
         if (bytes == pageBytes)

@@ -5,6 +5,7 @@
 #include "platform/core/Files.h"
 
 #include <QString>
+#include <QCoreApplication>
 #include <cstring>
 #include <stdexcept>
 
@@ -56,7 +57,7 @@ inline QString fileMessage(const QString& text, const QString& fileName, const Q
 class EFCreateError : public Exception {
 public:
     explicit EFCreateError(const QString& fileName, const QString& reason = {})
-        : Exception(errors_detail::fileMessage(QStringLiteral("Cannot create file"), fileName, reason, true))
+        : Exception(errors_detail::fileMessage(QCoreApplication::translate("Errors", "Cannot create file"), fileName, reason, true))
     {
     }
 };
@@ -64,7 +65,7 @@ public:
 class EFOpenError : public Exception {
 public:
     explicit EFOpenError(const QString& fileName, const QString& reason = {})
-        : Exception(errors_detail::fileMessage(QStringLiteral("Cannot open file"), fileName, reason, true))
+        : Exception(errors_detail::fileMessage(QCoreApplication::translate("Errors", "Cannot open file"), fileName, reason, true))
     {
     }
 };
@@ -72,7 +73,7 @@ public:
 class EWriteError : public Exception {
 public:
     explicit EWriteError(const QString& fileName = {}, const QString& reason = {})
-        : Exception(errors_detail::fileMessage(QStringLiteral("Stream write error"), fileName, reason, false))
+        : Exception(errors_detail::fileMessage(QCoreApplication::translate("Errors", "Stream write error"), fileName, reason, false))
     {
     }
 };
@@ -80,7 +81,7 @@ public:
 class EReadError : public Exception {
 public:
     explicit EReadError(const QString& fileName = {}, const QString& reason = {})
-        : Exception(errors_detail::fileMessage(QStringLiteral("Stream read error"), fileName, reason, false))
+        : Exception(errors_detail::fileMessage(QCoreApplication::translate("Errors", "Stream read error"), fileName, reason, false))
     {
     }
 };
@@ -97,14 +98,14 @@ public:
 
 class EOutOfResources : public Exception {
 public:
-    EOutOfResources() : Exception(QStringLiteral("Out of system resources")) {}
+    EOutOfResources() : Exception(QCoreApplication::translate("Errors", "Out of system resources")) {}
 };
 
 // A picture file that is not a bitmap the platform can read.
 class EInvalidGraphic : public Exception {
 public:
     explicit EInvalidGraphic(const QString& fileName = {})
-        : Exception(errors_detail::fileMessage(QStringLiteral("Bitmap image is not valid"), fileName, {}, false))
+        : Exception(errors_detail::fileMessage(QCoreApplication::translate("Errors", "Bitmap image is not valid"), fileName, {}, false))
     {
     }
 };

@@ -5,6 +5,7 @@
 #include "platform/core/Errors.h"
 
 #include <QDir>
+#include <QCoreApplication>
 #include <QFile>
 
 #include <algorithm>
@@ -332,12 +333,12 @@ QString notARegularFile(unsigned mode)
     if (S_ISDIR(mode))
         return systemReason(EISDIR);
     if (S_ISFIFO(mode))
-        return QStringLiteral("Is a FIFO, not a file");
+        return QCoreApplication::translate("Errors", "Is a FIFO, not a file");
     if (S_ISSOCK(mode))
-        return QStringLiteral("Is a socket, not a file");
+        return QCoreApplication::translate("Errors", "Is a socket, not a file");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("Is a device, not a file");
-    return QStringLiteral("Not a regular file");
+        return QCoreApplication::translate("Errors", "Is a device, not a file");
+    return QCoreApplication::translate("Errors", "Not a regular file");
 }
 
 QString absolutePath(const QString& fileName)
