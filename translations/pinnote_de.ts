@@ -5,23 +5,23 @@
     <name>CommandLine</name>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Option „%1“</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>die Option „%1“ braucht einen Wert</translation>
     </message>
     <message>
         <source>one folder at most, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>höchstens ein Ordner, nicht %1</translation>
     </message>
     <message>
         <source>the folder&apos;s name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name des Ordners ist leer</translation>
     </message>
     <message>
         <source>a FOLDER and --user-notes exclude each other</source>
-        <translation type="unfinished"></translation>
+        <translation>ORDNER und --user-notes schließen einander aus</translation>
     </message>
     <message>
         <source>Usage: pinnote [OPTION]... [FOLDER]
@@ -37,527 +37,544 @@ when missing; without FOLDER they are in the working directory.
 
 Qt&apos;s own options (-platform, -style, -display ...) are passed to Qt.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: pinnote [OPTION]... [ORDNER]
+Sieben kurze Notizen in einem kleinen Fenster, das über allen anderen bleiben kann.
+
+Die Notizen sind die Dateien MEMO1.TXT bis MEMO7.TXT in ORDNER, der angelegt
+wird, wenn er fehlt; ohne ORDNER liegen sie im Arbeitsverzeichnis.
+
+  -u, --user-notes  die Notizen im Notizordner des Benutzers halten,
+                    $XDG_DATA_HOME/pinnote (~/.local/share/pinnote)
+  -h, --help        diese Hilfe zeigen und beenden
+      --version     die Version zeigen und beenden
+
+Qts eigene Optionen (-platform, -style, -display ...) gehen an Qt.
+</translation>
     </message>
     <message>
         <source>cannot create the folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner %1 kann nicht angelegt werden: %2</translation>
     </message>
     <message>
         <source>cannot enter the folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>in den Ordner %1 kann nicht gewechselt werden: %2</translation>
     </message>
 </context>
 <context>
     <name>Errors</name>
     <message>
         <source>Line too long</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile zu lang</translation>
     </message>
     <message>
         <source>Cannot remove file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kann die Datei %1 nicht entfernen: %2</translation>
     </message>
     <message>
         <source>Cannot create file</source>
-        <translation type="unfinished"></translation>
+        <translation>Kann die Datei nicht anlegen</translation>
     </message>
     <message>
         <source>Cannot open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Kann die Datei nicht öffnen</translation>
     </message>
     <message>
         <source>Stream write error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Schreiben</translation>
     </message>
     <message>
         <source>Stream read error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Lesen</translation>
     </message>
     <message>
         <source>Out of system resources</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemressourcen erschöpft</translation>
     </message>
     <message>
         <source>Bitmap image is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmap-Bild ist ungültig</translation>
     </message>
     <message>
         <source>Is a FIFO, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ist eine FIFO, keine Datei</translation>
     </message>
     <message>
         <source>Is a socket, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ist ein Socket, keine Datei</translation>
     </message>
     <message>
         <source>Is a device, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ist ein Gerät, keine Datei</translation>
     </message>
     <message>
         <source>Not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine gewöhnliche Datei</translation>
     </message>
 </context>
 <context>
     <name>TAuthorBox</name>
     <message>
         <source>Authors</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoren</translation>
     </message>
     <message>
         <source>Photo of the authors</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto der Autoren</translation>
     </message>
     <message>
         <source>Many thanks to : </source>
-        <translation type="unfinished"></translation>
+        <translation>Vielen Dank an : </translation>
     </message>
     <message>
         <source>The Qt Project : the widgets and drawing
 Debian : the system it is built on
 Liberation fonts, ALSA : letters and sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Qt-Projekt : Widgets und Zeichnen
+Debian : das System darunter
+Liberation-Schriften, ALSA : Schrift und Ton</translation>
     </message>
     <message>
         <source>Seed a506998d maintainers : Development</source>
-        <translation type="unfinished"></translation>
+        <translation>Seed a506998d maintainers : Entwicklung</translation>
     </message>
     <message>
         <source>Seed a506998d maintainers : Research</source>
-        <translation type="unfinished"></translation>
+        <translation>Seed a506998d maintainers : Forschung</translation>
     </message>
     <message>
         <source>Can&apos;t find AUTHORS.BMP.</source>
-        <translation type="unfinished"></translation>
+        <translation>AUTHORS.BMP fehlt.</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
     <name>TConfirmDlg</name>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigen</translation>
     </message>
     <message>
         <source>Clear current Memo. Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Memo leeren. Sind Sie sicher?</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ja</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nein</translation>
     </message>
 </context>
 <context>
     <name>TFontDialog</name>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarz</translation>
     </message>
     <message>
         <source>Maroon</source>
-        <translation type="unfinished"></translation>
+        <translation>Kastanienbraun</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün</translation>
     </message>
     <message>
         <source>Olive</source>
-        <translation type="unfinished"></translation>
+        <translation>Oliv</translation>
     </message>
     <message>
         <source>Navy</source>
-        <translation type="unfinished"></translation>
+        <translation>Marineblau</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Purpur</translation>
     </message>
     <message>
         <source>Teal</source>
-        <translation type="unfinished"></translation>
+        <translation>Blaugrün</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Grau</translation>
     </message>
     <message>
         <source>Silver</source>
-        <translation type="unfinished"></translation>
+        <translation>Silber</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>Lime</source>
-        <translation type="unfinished"></translation>
+        <translation>Hellgrün</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelb</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau</translation>
     </message>
     <message>
         <source>Fuchsia</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta</translation>
     </message>
     <message>
         <source>Aqua</source>
-        <translation type="unfinished"></translation>
+        <translation>Türkis</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiß</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene</translation>
     </message>
     <message>
         <source>&amp;Colour:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Farbe:</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift</translation>
     </message>
 </context>
 <context>
     <name>TInfoBox</name>
     <message>
         <source>Information PinNote </source>
-        <translation type="unfinished"></translation>
+        <translation>Information PinNote </translation>
     </message>
     <message>
         <source>Picture of the PinNote window</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild des PinNote-Fensters</translation>
     </message>
     <message>
         <source>Astonish your relatives, friends and colleagues. From now on you&apos;ll NEVER forget anything! Don&apos;t miss that birthday, always be on time!</source>
-        <translation type="unfinished"></translation>
+        <translation>Verblüffen Sie Verwandte, Freunde und Kollegen. Ab jetzt vergessen Sie NIE mehr etwas! Verpassen Sie keinen Geburtstag, seien Sie immer pünktlich!</translation>
     </message>
     <message>
         <source>NEVER</source>
-        <translation type="unfinished"></translation>
+        <translation>NIE</translation>
     </message>
     <message>
         <source>PinNote is a nifty tool to make notes reminding you of dates and appointments.  It eliminates the clutter of little papers all over your PC and desk.  A much simpler way to keep important messages.</source>
-        <translation type="unfinished"></translation>
+        <translation>PinNote ist ein pfiffiges Werkzeug für Notizen, die Sie an Daten und Termine erinnern.  Schluss mit den kleinen Zetteln überall an PC und Schreibtisch.  So behalten Sie wichtige Nachrichten viel einfacher.</translation>
     </message>
     <message>
         <source>PinNote</source>
-        <translation type="unfinished"></translation>
+        <translation>PinNote</translation>
     </message>
     <message>
         <source>The main functions are described here. Through the Hints you&apos;ll get further instructions in using PinNote.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier stehen die wichtigsten Funktionen. Die Hinweise erklären Ihnen mehr zum Umgang mit PinNote.</translation>
     </message>
     <message>
         <source>Use this button to clear a Memo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit dieser Taste leeren Sie ein Memo.</translation>
     </message>
     <message>
         <source>Click on the tabs to select a Memo. Hold click and drag for smooth viewing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Klick auf einen Reiter wählt ein Memo. Mit gedrückter Taste ziehen zum Durchblättern.</translation>
     </message>
     <message>
         <source>With this button you can set Memo colour, Hints and Font.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit dieser Taste stellen Sie Memofarbe, Hinweise und Schrift ein.</translation>
     </message>
     <message>
         <source>Rightmousebutton for editing via Clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechte Maustaste: Zwischenablage.</translation>
     </message>
     <message>
         <source>Can&apos;t find INFO.BMP </source>
-        <translation type="unfinished"></translation>
+        <translation>INFO.BMP fehlt </translation>
     </message>
     <message>
         <source>THIS PROGRAM IS PROVIDED AS IS, WITHOUT WARRANTY OF ANY KIND, EXPRESS OR IMPLIED. THE WHOLE RISK AS TO ITS QUALITY AND PERFORMANCE IS WITH YOU. IN NO EVENT SHALL ITS AUTHORS BE LIABLE FOR ANY DAMAGES ARISING FROM ITS USE.</source>
-        <translation type="unfinished"></translation>
+        <translation>DIESES PROGRAMM KOMMT OHNE JEDE GEWÄHR, AUSDRÜCKLICH ODER STILLSCHWEIGEND. DAS RISIKO FÜR QUALITÄT UND LEISTUNG TRAGEN SIE. DIE AUTOREN HAFTEN NIE FÜR SCHÄDEN AUS SEINEM GEBRAUCH.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TOptionsDialog</name>
     <message>
         <source>PinNote Options</source>
-        <translation type="unfinished"></translation>
+        <translation>PinNote-Optionen</translation>
     </message>
     <message>
         <source>Memo Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Memofarbe</translation>
     </message>
     <message>
         <source>Click to change Memo colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken, um die Memofarbe zu wechseln</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbruch</translation>
     </message>
     <message>
         <source>Hints</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweise</translation>
     </message>
     <message>
         <source>Hints on/off</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweise ein/aus</translation>
     </message>
     <message>
         <source>Center Memo</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentriert</translation>
     </message>
     <message>
         <source>Center text of Memo</source>
-        <translation type="unfinished"></translation>
+        <translation>Text des Memos zentrieren</translation>
     </message>
     <message>
         <source>  &amp;Ok        </source>
-        <translation type="unfinished"></translation>
+        <translation>  &amp;OK        </translation>
     </message>
     <message>
         <source>Protect Memo</source>
-        <translation type="unfinished"></translation>
+        <translation>Schützen</translation>
     </message>
     <message>
         <source>Confirm before clearing Memo</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor dem Leeren eines Memos nachfragen</translation>
     </message>
     <message>
         <source>Stay on Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Immer oben</translation>
     </message>
     <message>
         <source>Makes PinNote always visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Hält PinNote immer sichtbar</translation>
     </message>
     <message>
         <source> Clock </source>
-        <translation type="unfinished"></translation>
+        <translation> Uhr </translation>
     </message>
     <message>
         <source>Choose a nifty clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie eine pfiffige Uhr</translation>
     </message>
     <message>
         <source>Analogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Analog</translation>
     </message>
     <message>
         <source>Digital</source>
-        <translation type="unfinished"></translation>
+        <translation>Digital</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift</translation>
     </message>
     <message>
         <source>Select font for Memo</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift für das Memo wählen</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelb</translation>
     </message>
     <message>
         <source>Aqua</source>
-        <translation type="unfinished"></translation>
+        <translation>Türkis</translation>
     </message>
     <message>
         <source>Fuchsia</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta</translation>
     </message>
     <message>
         <source>Lime</source>
-        <translation type="unfinished"></translation>
+        <translation>Hellgrün</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>Teal</source>
-        <translation type="unfinished"></translation>
+        <translation>Blaugrün</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiß</translation>
     </message>
     <message>
         <source>%1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>
     <name>TPinNoteForm</name>
     <message>
         <source>PinNote</source>
-        <translation type="unfinished"></translation>
+        <translation>PinNote</translation>
     </message>
     <message>
         <source>Use mouse to select Memo,           *** for Options, Info, Authors</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit der Maus ein Memo wählen,           *** für Optionen, Info, Autoren</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Optionen</translation>
     </message>
     <message>
         <source>Set your own preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Einstellungen wählen</translation>
     </message>
     <message>
         <source> &amp;Authors</source>
-        <translation type="unfinished"></translation>
+        <translation> &amp;Autoren</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit</translation>
     </message>
     <message>
         <source>&amp;Info</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Info</translation>
     </message>
     <message>
         <source>Information and Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Information und Anleitung</translation>
     </message>
     <message>
         <source>Click this button to clear Memo</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Taste leert das Memo</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiten</translation>
     </message>
     <message>
         <source>Note %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiz %1</translation>
     </message>
     <message>
         <source>Options page</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionsseite</translation>
     </message>
     <message>
         <source>Clear note</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiz leeren</translation>
     </message>
     <message>
         <source>Scroll note</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiz blättern</translation>
     </message>
     <message>
         <source>Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhr</translation>
     </message>
     <message>
         <source>an interrupted save is kept in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ein unterbrochenes Speichern ist in %1 aufbewahrt</translation>
     </message>
     <message>
         <source>
 The note is still in the window. Closing it again ends PinNote without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Die Notiz ist noch im Fenster. Erneutes Schließen beendet PinNote ohne sie.</translation>
     </message>
     <message>
         <source>the note is kept in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Notiz ist in %1 aufbewahrt</translation>
     </message>
     <message>
         <source>
 The note is kept in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Die Notiz ist in %1 aufbewahrt</translation>
     </message>
     <message>
         <source>the text of %1 follows:</source>
-        <translation type="unfinished"></translation>
+        <translation>es folgt der Text von %1:</translation>
     </message>
     <message>
         <source>
 The text of the note went to the error output.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Der Text der Notiz ging an die Fehlerausgabe.</translation>
     </message>
     <message>
         <source>The note is kept in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Notiz ist in %1 aufbewahrt</translation>
     </message>
     <message>
         <source>%1 was changed by another program. That version is kept as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde von einem anderen Programm geändert. Diese Fassung ist als %2 aufbewahrt.</translation>
     </message>
 </context>
 <context>
     <name>TSpeedBar</name>
     <message>
         <source>Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischenablage</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschneiden</translation>
     </message>
     <message>
         <source>Cut selected text</source>
-        <translation type="unfinished"></translation>
+        <translation>Markierten Text ausschneiden</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Copy selected text</source>
-        <translation type="unfinished"></translation>
+        <translation>Markierten Text kopieren</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>Paste from Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus der Zwischenablage einfügen</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles markieren</translation>
     </message>
     <message>
         <source>Select all text</source>
-        <translation type="unfinished"></translation>
+        <translation>Den ganzen Text markieren</translation>
     </message>
     <message>
         <source>Back to the note</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück zur Notiz</translation>
     </message>
     <message>
         <source>Return to Memo</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück zum Memo</translation>
     </message>
 </context>
 <context>
     <name>TSpinButton</name>
     <message>
         <source>Scroll up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach oben blättern</translation>
     </message>
     <message>
         <source>Scroll down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach unten blättern</translation>
     </message>
 </context>
 </TS>

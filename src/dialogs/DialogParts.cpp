@@ -38,6 +38,14 @@ TLabel* addMarker(QWidget* parent, const char* name, const QString& word, QRect 
     return l;
 }
 
+void followWord(TLabel* marker, const TLabel* text, const char* englishText, bool last)
+{
+    if (text->caption() == QLatin1String(englishText))
+        return;
+    if (const std::optional<QPoint> at = text->wordAt(marker->caption(), last))
+        marker->move(text->pos() + *at);
+}
+
 TBitBtn* addOkButton(TForm* form, const QString& caption, QRect geometry)
 {
     auto* b = new TBitBtn(form);

@@ -28,6 +28,12 @@ TLabel* addLabel(QWidget* parent, const char* name, const QString& caption, QRec
 // beneath and does not see the marker.
 TLabel* addMarker(QWidget* parent, const char* name, const QString& word, QRect geometry, TColor color);
 
+// A marker over a word of a translated text: the word lies elsewhere than
+// in the English text the design placed it for, so the marker moves over
+// it (its first or last occurrence). The English text keeps the design's
+// places.
+void followWord(TLabel* marker, const TLabel* text, const char* englishText, bool last);
+
 // The old library's OK kind of picture button: the tick, the OK result,
 // the default button.
 TBitBtn* addOkButton(TForm* form, const QString& caption, QRect geometry);

@@ -9,6 +9,20 @@
 #include "platform/TLabel.h"
 #include "platform/core/DataFiles.h"
 
+namespace {
+// The texts whose words the markers lie over.
+const char* const astonish = QT_TRANSLATE_NOOP("TInfoBox",
+    "Astonish your relatives, friends and colleagues. From now on you'll NEVER "
+    "forget anything! Don't miss that birthday, always be on time!");
+const char* const nifty = QT_TRANSLATE_NOOP("TInfoBox",
+    "PinNote is a nifty tool to make notes reminding you of dates and "
+    "appointments.  It eliminates the clutter of little papers all over your PC "
+    "and desk.  A much simpler way to keep important messages.");
+const char* const functions = QT_TRANSLATE_NOOP("TInfoBox",
+    "The main functions are described here. Through the Hints you'll get "
+    "further instructions in using PinNote.");
+} // namespace
+
 TInfoBox::TInfoBox(QWidget* owner) : TForm(owner)
 {
     setUpDialog(this, "InfoBox", tr("Information PinNote "), QSize(560, 428));
@@ -21,21 +35,20 @@ TInfoBox::TInfoBox(QWidget* owner) : TForm(owner)
     Image->setAccessibleName(tr("Picture of the PinNote window"));
 
     Label6 = addLabel(this, "Label6",
-                      tr("Astonish your relatives, friends and colleagues. From now on you'll NEVER "
-                         "forget anything! Don't miss that birthday, always be on time!"),
+                      tr(astonish),
                       QRect(9, 12, 544, 34));
     Label7 = addMarker(this, "Label7", tr("NEVER"), QRect(398, 12, 45, 16), clAqua);
     Label5 = addLabel(this, "Label5",
-                      tr("PinNote is a nifty tool to make notes reminding you of dates and "
-                         "appointments.  It eliminates the clutter of little papers all over your PC "
-                         "and desk.  A much simpler way to keep important messages."),
+                      tr(nifty),
                       QRect(9, 45, 547, 49));
     Label8 = addMarker(this, "Label8", tr("PinNote"), QRect(9, 45, 57, 16), clYellow);
     Label4 = addLabel(this, "Label4",
-                      tr("The main functions are described here. Through the Hints you'll get "
-                         "further instructions in using PinNote."),
+                      tr(functions),
                       QRect(6, 126, 166, 91));
     Label9 = addMarker(this, "Label9", tr("PinNote"), QRect(6, 189, 57, 16), clLime);
+    followWord(Label7, Label6, astonish, false);
+    followWord(Label8, Label5, nifty, false);
+    followWord(Label9, Label4, functions, true);
     Label1 = addLabel(this, "Label1", tr("Use this button to clear a Memo."), QRect(408, 150, 139, 37));
     Label2 = addLabel(this, "Label2",
                       tr("Click on the tabs to select a Memo. Hold click and drag for smooth viewing."),

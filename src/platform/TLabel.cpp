@@ -9,6 +9,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 TColor colorOf(const QColor& c) { return TColor(c.red() | c.green() << 8 | c.blue() << 16); }
@@ -136,6 +138,31 @@ QFont TLabel::drawingFont() const
         font.setStyleStrategy(QFont::NoAntialias);
     font.setHintingPreference(QFont::PreferFullHinting);
     return font;
+}
+
+std::optional<QPoint> TLabel::wordAt(const QString& word, bool last) const
+{
+    const QFontMetrics fm(drawingFont(), this);
+    const QString text = stripPrefixes(m_caption).text;
+    const qsizetype at = last ? text.lastIndexOf(word) : text.indexOf(word);
+    if (at < 0 || word.isEmpty())
+        return std::nullopt;
+    const auto shown = lines(fm);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const TextLine& line = shown[i];
+        if (at >= line.start && at < line.start + line.length)
+            return QPoint(fm.horizontalAdvance(text.sliced(line.start, at - line.start)), int(i) * fm.height());
+    }
+    return std::nullopt;
+}
+
+bool TLabel::textFits() const
+{
+    const QFontMetrics fm(drawingFont(), this);
+    const auto shown = lines(fm);
+    if (int(shown.size()) * fm.height() > height())
+        return false;
+    return std::all_of(shown.begin(), shown.end(), [this](const TextLine& line) { return line.width <= width(); });
 }
 
 void TLabel::paintEvent(QPaintEvent*)

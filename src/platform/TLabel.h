@@ -38,6 +38,11 @@ public:
     void setAutoSize(bool on);
     // The Qt font the label draws with.
     QFont drawingFont() const;
+    // Where a word of the text lies in the label, its first or its last
+    // occurrence, in the label's coordinates; none when it is not there.
+    std::optional<QPoint> wordAt(const QString& word, bool last) const;
+    // Whether every line of the text shows whole within the box.
+    bool textFits() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
