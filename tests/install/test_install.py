@@ -84,9 +84,15 @@ with tempfile.TemporaryDirectory() as dest:
         lines = f.read().splitlines()
     assert "Exec=pinnote --user-notes" in lines, lines
     assert f"Icon={APP_ID}" in lines, lines
+    # The menu shows the name and summary in the user's language.
+    assert any(line.startswith("Name[de]=") for line in lines), lines
+    assert any(line.startswith("Comment[de]=") for line in lines), lines
 
     metainfo = os.path.join(share, "metainfo", f"{APP_ID}.metainfo.xml")
     run("appstreamcli", "validate", "--no-net", metainfo)
+    with open(metainfo, encoding="utf-8") as f:
+        info = f.read()
+    assert '<name xml:lang="de">' in info and '<summary xml:lang="de">' in info, info
 
     icons = os.path.join(share, "icons", "hicolor")
     for size in (16, 22, 24, 32, 48, 64, 128, 256):
