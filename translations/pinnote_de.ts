@@ -347,7 +347,7 @@ Liberation-Schriften, ALSA : Schrift und Ton</translation>
     </message>
     <message>
         <source>Protect Memo</source>
-        <translation>Schützen</translation>
+        <translation>Memo schützen</translation>
     </message>
     <message>
         <source>Confirm before clearing Memo</source>

@@ -80,7 +80,7 @@ try:
             sr.wait(lambda: sr.focused() == ("push button", "OK"), "the focus on OK")
             captions = {(o.getRoleName(), o.name) for o in sr.walk(options)}
             for role, name in (("push button", "Memofarbe"), ("push button", "Abbruch"), ("check box", "Hinweise"),
-                               ("check box", "Zentriert"), ("push button", "OK"), ("check box", "Schützen"),
+                               ("check box", "Zentriert"), ("push button", "OK"), ("check box", "Memo schützen"),
                                ("check box", "Immer oben"), ("panel", "Uhr"), ("radio button", "Analog"),
                                ("radio button", "Digital"), ("push button", "Schrift")):
                 check((role, name) in captions, f"no {role} {name!r} in the Options dialog: {sorted(captions)}")

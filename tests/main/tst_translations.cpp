@@ -17,6 +17,7 @@
 #include "platform/core/TextLayout.h"
 #include "prefs/FOptions.h"
 
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QMap>
 #include <QPushButton>
@@ -33,6 +34,7 @@ private Q_SLOTS:
     void germanReplacesEveryTextAndFitsItsBox();
     void markersFollowTheirTranslatedWords();
     void helpIsGerman();
+    void qtsOwnButtonsAreGerman();
 };
 
 namespace {
@@ -233,6 +235,15 @@ void tst_Translations::helpIsGerman()
     QVERIFY(usageText().startsWith(QStringLiteral("Aufruf: pinnote [OPTION]... [ORDNER]\n")));
     // The descriptions of the options keep their column.
     QVERIFY(usageText().contains(QStringLiteral("\n  -h, --help        diese Hilfe zeigen und beenden\n")));
+}
+
+// The message boxes that tell of errors and the font chooser are Qt's.
+void tst_Translations::qtsOwnButtonsAreGerman()
+{
+    German german;
+    QDialogButtonBox buttons(QDialogButtonBox::Cancel | QDialogButtonBox::Yes);
+    QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Abbrechen"));
+    QCOMPARE(buttons.button(QDialogButtonBox::Yes)->text(), QStringLiteral("&Ja"));
 }
 
 QTEST_MAIN(tst_Translations)
