@@ -17,8 +17,10 @@ HOLDER = "2026 Seed a506998d maintainers <maintainers@users.noreply.c-seed-a5069
 METAINFO = "dist/org.pinnote.PinNote.metainfo.xml"
 
 # Pictures, sounds, the licence text, the README, fuzzing seeds whose bytes
-# are the test, and Debian files whose formats allow no comment.
+# are the test, Debian files whose formats allow no comment, and the
+# catalogues, which lupdate writes anew without the comments.
 NO_COMMENT = ["LICENSE", "README.md", "*.png", "*.svg", "*.BMP", "*.WAV", "tests/fuzz/corpus/*",
+              "translations/*.ts",
               "debian/changelog", "debian/copyright", "debian/source/format"]
 
 r = subprocess.run(["git", "-C", str(root), "ls-files", "-z"], capture_output=True)
