@@ -5,6 +5,7 @@ Options dialog's title and captions, the confirmation's Ja and Nein and
 --help are German, and no German caption is cut off: the ink of each
 caption on the screen stays inside its control, clear of its edges."""
 
+import os
 import struct
 import subprocess
 import sys
@@ -38,7 +39,7 @@ def screen(d):
     return pixel
 
 
-def caption_inside(sr, d, obj, margin):
+def caption_inside(d, obj, margin):
     """Whether the black ink of a control's caption keeps `margin` pixels
     from the control's left and right edges (text cut off by its box
     reaches them)."""
@@ -51,8 +52,8 @@ def caption_inside(sr, d, obj, margin):
 
 
 try:
-    env = {"LC_ALL": "de_DE.UTF-8", "LANG": "de_DE.UTF-8"}
-    help_text = subprocess.run([pinnote, "--help"], env=dict(__import__("os").environ, **env),
+    env = {"LC_ALL": "de_DE.UTF-8", "LANG": "de_DE.UTF-8", "LANGUAGE": ""}
+    help_text = subprocess.run([pinnote, "--help"], env=dict(os.environ, **env),
                                capture_output=True, text=True, timeout=30).stdout
     check(help_text.startswith("Aufruf: pinnote [OPTION]... [ORDNER]\n"), f"--help says {help_text[:60]!r}")
     with Desktop() as d:
@@ -70,7 +71,7 @@ try:
             for name in ("Optionen", "Info", "Autoren"):
                 button = sr.find(main, "push button", name)
                 sr.wait(lambda: sr.has(button, "showing"), f"{name} shown")
-                check(caption_inside(sr, d, button, 2), f"the caption of {name} is cut off")
+                check(caption_inside(d, button, 2), f"the caption of {name} is cut off")
 
             d.key("Tab", "Tab")
             sr.wait(lambda: sr.focused() == ("push button", "Optionen"), "the focus on Optionen")
@@ -88,7 +89,7 @@ try:
                     obj = sr.find(options, role, name)
                     # The LEDs' captions have no frame around them: their
                     # ink may come up to the last column but one.
-                    check(caption_inside(sr, d, obj, 2 if role == "push button" else 1),
+                    check(caption_inside(d, obj, 2 if role == "push button" else 1),
                           f"the caption of {name} is cut off")
             d.key("Escape")
             sr.wait(lambda: sr.focused() == ("push button", "Optionen"), "the Options dialog closed")
@@ -102,7 +103,7 @@ try:
             check(names == [("label", "Dieses Memo leeren. Sind Sie sicher?"), ("push button", "Ja"),
                             ("push button", "Nein")], f"the confirmation reads {names}")
             for o in confirm:
-                check(caption_inside(sr, d, o, 2 if o.getRoleName() == "push button" else 0),
+                check(caption_inside(d, o, 2 if o.getRoleName() == "push button" else 0),
                       f"the caption {o.name!r} is cut off")
             d.key("Escape")
             sr.wait(lambda: sr.focused() == ("text", "Notiz 1"), "the confirmation closed")
