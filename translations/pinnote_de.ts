@@ -110,6 +110,86 @@ Qts eigene Optionen (-platform, -style, -display ...) gehen an Qt.
         <source>Not a regular file</source>
         <translation>Keine gewöhnliche Datei</translation>
     </message>
+    <message>
+        <source>Is a link owned by another user</source>
+        <translation>Ist ein Link eines anderen Benutzers</translation>
+    </message>
+    <message>
+        <source>Changed while it was opened</source>
+        <translation>Beim Öffnen geändert</translation>
+    </message>
+</context>
+<context>
+    <name>PageKeeping</name>
+    <message>
+        <source>an interrupted save is kept in %1</source>
+        <translation>ein unterbrochenes Speichern ist in %1 aufbewahrt</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program: %2. That version is kept as %3.</source>
+        <translation>%1 wurde von einem anderen Programm geändert: %2. Diese Fassung ist als %3 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program. That version is kept as %2.</source>
+        <translation>%1 wurde von einem anderen Programm geändert. Diese Fassung ist als %2 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>%1 was not a regular file. It is kept as %2.</source>
+        <translation>%1 war keine gewöhnliche Datei. Sie ist als %2 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>
+The note is still in the window. Closing it again ends PinNote without it.</source>
+        <translation>
+Die Notiz ist noch im Fenster. Erneutes Schließen beendet PinNote ohne sie.</translation>
+    </message>
+    <message>
+        <source>
+The text of the note went to the error output.</source>
+        <translation>
+Der Text der Notiz ging an die Fehlerausgabe.</translation>
+    </message>
+    <message>
+        <source>The note is kept in %1</source>
+        <translation>Die Notiz ist in %1 aufbewahrt</translation>
+    </message>
+    <message>
+        <source>the note is kept in %1</source>
+        <translation>die Notiz ist in %1 aufbewahrt</translation>
+    </message>
+    <message>
+        <source>
+The note is kept in %1</source>
+        <translation>
+Die Notiz ist in %1 aufbewahrt</translation>
+    </message>
+    <message>
+        <source>the text of %1 follows:</source>
+        <translation>es folgt der Text von %1:</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>%1 belongs to another user</source>
+        <translation>%1 gehört einem anderen Benutzer</translation>
+    </message>
+    <message>
+        <source>others may enter %1</source>
+        <translation>andere dürfen %1 betreten</translation>
+    </message>
+    <message>
+        <source>cannot create %1: %2</source>
+        <translation>%1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot claim %1 for this PinNote alone (%2); another copy may run there too.</source>
+        <translation>%1 lässt sich nicht für dieses PinNote allein beanspruchen (%2); eine weitere Kopie könnte dort auch laufen.</translation>
+    </message>
+    <message>
+        <source>Another PinNote (process %1) holds the notes folder %2 but does not answer. This one ends and touches no file.</source>
+        <translation>Ein anderes PinNote (Prozess %1) hält den Notizordner %2, antwortet aber nicht. Dieses endet und berührt keine Datei.</translation>
+    </message>
 </context>
 <context>
     <name>TAuthorBox</name>
@@ -479,44 +559,6 @@ Liberation-Schriften, ALSA : Schrift und Ton</translation>
     <message>
         <source>Clock</source>
         <translation>Uhr</translation>
-    </message>
-    <message>
-        <source>an interrupted save is kept in %1</source>
-        <translation>ein unterbrochenes Speichern ist in %1 aufbewahrt</translation>
-    </message>
-    <message>
-        <source>
-The note is still in the window. Closing it again ends PinNote without it.</source>
-        <translation>
-Die Notiz ist noch im Fenster. Erneutes Schließen beendet PinNote ohne sie.</translation>
-    </message>
-    <message>
-        <source>the note is kept in %1</source>
-        <translation>die Notiz ist in %1 aufbewahrt</translation>
-    </message>
-    <message>
-        <source>
-The note is kept in %1</source>
-        <translation>
-Die Notiz ist in %1 aufbewahrt</translation>
-    </message>
-    <message>
-        <source>the text of %1 follows:</source>
-        <translation>es folgt der Text von %1:</translation>
-    </message>
-    <message>
-        <source>
-The text of the note went to the error output.</source>
-        <translation>
-Der Text der Notiz ging an die Fehlerausgabe.</translation>
-    </message>
-    <message>
-        <source>The note is kept in %1</source>
-        <translation>Die Notiz ist in %1 aufbewahrt</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program. That version is kept as %2.</source>
-        <translation>%1 wurde von einem anderen Programm geändert. Diese Fassung ist als %2 aufbewahrt.</translation>
     </message>
 </context>
 <context>

@@ -44,7 +44,9 @@ int main(int argc, char** argv)
     if (instance.runsElsewhere())
         return 0;
     if (!instance.holdsFolder())
-        std::fprintf(stderr, "PinNote: %s\n", instance.message().toLocal8Bit().constData());
+        sayInChosenLanguage(argc, argv, [&instance] {
+            std::fprintf(stderr, "PinNote: %s\n", instance.message().toLocal8Bit().constData());
+        });
     PinNoteApplication app(argc, argv);
     // Before any window: English, the source, needs nothing loaded.
     installTranslations(chosenLanguage());

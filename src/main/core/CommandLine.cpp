@@ -154,25 +154,19 @@ std::optional<int> startFromCommandLine(int argc, char** argv)
     for (int i = 1; i < argc; ++i)
         args.append(QString::fromLocal8Bit(argv[i]));
     const CommandLine c = parseCommandLine(args);
-    // The help and the complaints in the user's language: a core
-    // application of their own carries the catalogue (no display needed).
-    std::optional<QCoreApplication> textsOnly;
-    if (c.action == CommandLine::Action::Help || c.action == CommandLine::Action::UsageError) {
-        if (const QString language = chosenLanguage(); !language.isEmpty()) {
-            textsOnly.emplace(argc, argv);
-            installTranslations(language);
-        }
-    }
     switch (c.action) {
     case CommandLine::Action::Help:
-        std::fputs(usageText().toLocal8Bit().constData(), stdout);
+        sayInChosenLanguage(argc, argv, [] { std::fputs(usageText().toLocal8Bit().constData(), stdout); });
         return 0;
     case CommandLine::Action::Version:
         std::fputs(versionText().toLocal8Bit().constData(), stdout);
         return 0;
     case CommandLine::Action::UsageError:
-        std::fprintf(stderr, "pinnote: %s\n%s", c.error.toLocal8Bit().constData(),
-                     usageText().toLocal8Bit().constData());
+        // Read again once the catalogue is there, which words the error.
+        sayInChosenLanguage(argc, argv, [&args] {
+            std::fprintf(stderr, "pinnote: %s\n%s", parseCommandLine(args).error.toLocal8Bit().constData(),
+                         usageText().toLocal8Bit().constData());
+        });
         return 2;
     case CommandLine::Action::Run:
         break;
@@ -180,8 +174,14 @@ std::optional<int> startFromCommandLine(int argc, char** argv)
     const QString folder = c.userNotes ? userNotesFolder(qEnvironmentVariable("XDG_DATA_HOME"), QDir::homePath())
                                        : c.folder;
     if (!folder.isEmpty()) {
-        if (const QString error = enterNotesFolder(folder); !error.isEmpty()) {
-            std::fprintf(stderr, "pinnote: %s\n", error.toLocal8Bit().constData());
+        if (QString error = enterNotesFolder(folder); !error.isEmpty()) {
+            // Worded again in the user's language: the folder fails the
+            // same way a second time.
+            sayInChosenLanguage(argc, argv, [&] {
+                if (const QString again = enterNotesFolder(folder); !again.isEmpty())
+                    error = again;
+                std::fprintf(stderr, "pinnote: %s\n", error.toLocal8Bit().constData());
+            });
             return 1;
         }
     }

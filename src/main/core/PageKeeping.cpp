@@ -77,7 +77,7 @@ QStringList PageKeeping::open()
     // folder when it holds other text than the page.
     const LeftoverSaves leftovers = clearLeftoverSaves(names);
     for (const QString& rescued : leftovers.rescued)
-        printError(QStringLiteral("an interrupted save is kept in %1").arg(rescued));
+        printError(tr("an interrupted save is kept in %1").arg(rescued));
     failures += leftovers.failures;
     m_watch = new DirectoryWatch(QDir::currentPath(), this);
     connect(m_watch, &DirectoryWatch::fileWritten, this, &PageKeeping::changedOnDisk);
@@ -200,15 +200,15 @@ void PageKeeping::write(int i, bool wraps)
     if (kept.isEmpty())
         return;
     if (!unreadable.isEmpty() && !noFile)
-        giveNotice(i, QStringLiteral("%1 was changed by another program: %2. That version is kept as %3.")
+        giveNotice(i, tr("%1 was changed by another program: %2. That version is kept as %3.")
                           .arg(absolutePath(name), unreadable, absolutePath(kept)),
                    kept);
     else if (changedElsewhere)
-        giveNotice(i, QStringLiteral("%1 was changed by another program. That version is kept as %2.")
+        giveNotice(i, tr("%1 was changed by another program. That version is kept as %2.")
                           .arg(absolutePath(name), absolutePath(kept)),
                    kept);
     else if (noFile)
-        giveNotice(i, QStringLiteral("%1 was not a regular file. It is kept as %2.")
+        giveNotice(i, tr("%1 was not a regular file. It is kept as %2.")
                           .arg(absolutePath(name), absolutePath(kept)),
                    kept);
 }
@@ -288,15 +288,15 @@ PageKeeping::FailureReport PageKeeping::saveFailed(SaveFailedAt where, const QSt
             report.refuseClose = true;
             report.tell = true;
             report.message = failure + QLatin1Char('\n') + rescue.failure
-                + QStringLiteral("\nThe note is still in the window. Closing it again ends PinNote without it.");
+                + tr("\nThe note is still in the window. Closing it again ends PinNote without it.");
             break;
         }
         Modified = false;
         if (rescue.path.isEmpty())
             printText();
         const QString whereKept = rescue.path.isEmpty()
-            ? rescue.failure + QStringLiteral("\nThe text of the note went to the error output.")
-            : QStringLiteral("The note is kept in %1").arg(rescue.path);
+            ? rescue.failure + tr("\nThe text of the note went to the error output.")
+            : tr("The note is kept in %1").arg(rescue.path);
         if (m_ending) {
             printError(failure);
             printError(whereKept);
@@ -314,7 +314,7 @@ PageKeeping::FailureReport PageKeeping::saveFailed(SaveFailedAt where, const QSt
         printError(failure);
         printText();
         if (!rescue.path.isEmpty())
-            printError(QStringLiteral("the note is kept in %1").arg(rescue.path));
+            printError(tr("the note is kept in %1").arg(rescue.path));
         else
             printError(rescue.failure);
         // The session may go on after it asked; at its end the page is done.
@@ -359,11 +359,11 @@ QString PageKeeping::keepAfterFailedSave(const QString& failure, bool told)
     // still in the window, and the failure is what the user must hear of.
     if (rescue.path.isEmpty())
         return failure;
-    return failure + QStringLiteral("\nThe note is kept in %1").arg(rescue.path);
+    return failure + tr("\nThe note is kept in %1").arg(rescue.path);
 }
 
 void PageKeeping::printText() const
 {
-    printError(QStringLiteral("the text of %1 follows:").arg(absolutePath(PageFileName(m_shown))));
+    printError(tr("the text of %1 follows:").arg(absolutePath(PageFileName(m_shown))));
     m_output(Pages[std::size_t(m_shown)].join(QLatin1Char('\n')) + QLatin1Char('\n'));
 }

@@ -85,3 +85,15 @@ bool installTranslations(const QString& language)
     QCoreApplication::installTranslator(ours);
     return true;
 }
+
+void sayInChosenLanguage(int argc, char** argv, const std::function<void()>& say)
+{
+    const QString language = chosenLanguage();
+    if (language.isEmpty() || QCoreApplication::instance()) {
+        say();
+        return;
+    }
+    QCoreApplication textsOnly(argc, argv);
+    installTranslations(language);
+    say();
+}

@@ -35,3 +35,9 @@ QString chosenLanguage();
 // dialogs and buttons, on the running application. Needs the application
 // object; returns whether the program's catalogue was loaded.
 bool installTranslations(const QString& language);
+
+// Runs say() with the chosen language's catalogue installed, also before
+// the program's application object exists: then on a core application of
+// its own, which needs no display (the help, a complaint on the command
+// line, a message before the window).
+void sayInChosenLanguage(int argc, char** argv, const std::function<void()>& say);

@@ -250,7 +250,7 @@ QString moveAside(const QString& fileName, int& error)
 
 } // namespace
 
-QString foreignLinkReason() { return QStringLiteral("Is a link owned by another user"); }
+QString foreignLinkReason() { return QCoreApplication::translate("Errors", "Is a link owned by another user"); }
 
 bool leadsThroughForeignLink(const QString& fileName) { return resolve(QFile::encodeName(fileName)).refused; }
 
@@ -286,7 +286,7 @@ int openRegularFile(const QString& fileName, int flags, QString* why)
         ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
         return fd.release();
     }
-    *why = QStringLiteral("Changed while it was opened");
+    *why = QCoreApplication::translate("Errors", "Changed while it was opened");
     return -1;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Files.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSocketNotifier>
@@ -40,9 +41,9 @@ QString whyNotPrivate(const QByteArray& path, bool followLink)
     if (!stated)
         return systemReason(errno);
     if (st.st_uid != ::geteuid())
-        return QStringLiteral("%1 belongs to another user").arg(QFile::decodeName(path));
+        return QCoreApplication::translate("SingleInstance", "%1 belongs to another user").arg(QFile::decodeName(path));
     if ((st.st_mode & 077) != 0)
-        return QStringLiteral("others may enter %1").arg(QFile::decodeName(path));
+        return QCoreApplication::translate("SingleInstance", "others may enter %1").arg(QFile::decodeName(path));
     return {};
 }
 
@@ -52,7 +53,7 @@ QString privateSubfolder(const QString& base, QString* why)
     const QString folder = QDir::cleanPath(base + QStringLiteral("/pinnote"));
     const QByteArray path = QFile::encodeName(folder);
     if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST) {
-        *why = QStringLiteral("cannot create %1: %2").arg(folder, systemReason(errno));
+        *why = QCoreApplication::translate("SingleInstance", "cannot create %1: %2").arg(folder, systemReason(errno));
         return {};
     }
     *why = whyNotPrivate(path, false);
@@ -152,12 +153,18 @@ QString SingleInstance::claimPath(const QString& folder)
     return claims + QStringLiteral("/%1-%2").arg(quint64(st.st_dev), 0, 16).arg(quint64(st.st_ino), 0, 16);
 }
 
+QString SingleInstance::message() const
+{
+    return m_message ? tr(m_message).arg(m_messageArgs[0], m_messageArgs[1]) : QString();
+}
+
 SingleInstance::SingleInstance(const QString& folder, QObject* parent) : QObject(parent)
 {
     const QString where = absolutePath(folder);
     const auto unguarded = [&](const QString& why) {
-        m_message = QStringLiteral("Cannot claim %1 for this PinNote alone (%2); another copy may run there too.")
-                        .arg(where, why);
+        m_message = QT_TR_NOOP("Cannot claim %1 for this PinNote alone (%2); another copy may run there too.");
+        m_messageArgs[0] = where;
+        m_messageArgs[1] = why;
     };
     struct stat st {};
     if (::stat(QFile::encodeName(folder).constData(), &st) != 0) {
@@ -234,9 +241,10 @@ SingleInstance::SingleInstance(const QString& folder, QObject* parent) : QObject
                 m_holderPid = pidInLockFile(m_lockFd);
             m_claim = Claim::NoAnswer;
             const QString process = m_holderPid != 0 ? QString::number(m_holderPid) : QStringLiteral("unknown");
-            m_message = QStringLiteral("Another PinNote (process %1) holds the notes folder %2 but does not "
-                                       "answer. This one ends and touches no file.")
-                            .arg(process, where);
+            m_message = QT_TR_NOOP("Another PinNote (process %1) holds the notes folder %2 but does not "
+                                   "answer. This one ends and touches no file.");
+            m_messageArgs[0] = process;
+            m_messageArgs[1] = where;
             break;
         }
         ::poll(nullptr, 0, int(std::min<qint64>(RetryPauseMs, left)));

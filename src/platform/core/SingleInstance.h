@@ -42,8 +42,9 @@ public:
     // The process that holds the folder (when another one does), or 0 when
     // it is not known.
     qint64 holderPid() const { return m_holderPid; }
-    // What to tell the user when the claim is neither held nor elsewhere.
-    QString message() const { return m_message; }
+    // What to tell the user when the claim is neither held nor elsewhere,
+    // in the language of the catalogues installed when it is asked for.
+    QString message() const;
 
     // The folder that holds the claims, made when missing; empty, with the
     // reason in *why, where the user has no folder of the user's own.
@@ -64,7 +65,9 @@ private:
 
     Claim m_claim = Claim::Unguarded;
     qint64 m_holderPid = 0;
-    QString m_message;
+    // The message's English source and the two texts it names.
+    const char* m_message = nullptr;
+    QString m_messageArgs[2];
     int m_lockFd = -1;
     int m_fd = -1; // listening
     QByteArray m_socketPath;
