@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Seed a506998d maintainers <maintainers@users.noreply.c-seed-a506998d.example>
 #include "dialogs/DialogParts.h"
 
-#include "main/core/Pictures.h"
+#include "pictures/Pictures.h"
 #include "platform/Accessibility.h"
 #include "platform/TBitBtn.h"
 #include "platform/TForm.h"

@@ -9,7 +9,7 @@
 #include "dialogs/Finfo.h"
 #include "main/FConfDlg.h"
 #include "main/FSpdBar.h"
-#include "main/core/Pictures.h"
+#include "pictures/Pictures.h"
 #include "platform/Accessibility.h"
 #include "platform/Hints.h"
 #include "platform/core/Errors.h"

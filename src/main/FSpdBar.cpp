@@ -3,7 +3,7 @@
 #include "main/FSpdBar.h"
 
 #include "main/FPinNote.h"
-#include "main/core/Pictures.h"
+#include "pictures/Pictures.h"
 #include "platform/Hints.h"
 #include "platform/Stacking.h"
 #include "platform/TApplication.h"

@@ -3,7 +3,7 @@
 #include "prefs/FOptions.h"
 
 #include "controls/Toggler.h"
-#include "main/core/Pictures.h"
+#include "pictures/Pictures.h"
 #include "platform/Accessibility.h"
 #include "platform/Hints.h"
 #include "platform/TBitBtn.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Seed a506998d maintainers <maintainers@users.noreply.c-seed-a506998d.example>
-#include "main/core/Pictures.h"
+#include "pictures/Pictures.h"
 
 #include "platform/core/TColor.h"
 
