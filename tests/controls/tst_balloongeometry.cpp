@@ -160,6 +160,21 @@ void tst_BalloonGeometry::placement_data()
         << bpAboveLeft << QPoint(50, 200) << s << bpAboveRight << Rect(50, 132, 187, 200);
     QTest::newRow("exactly at the bottom edge: no flip")
         << bpBelowLeft << QPoint(300, 412) << s << bpBelowLeft << Rect(163, 412, 300, 480);
+    // Each edge of the screen exactly, then one pixel over it.
+    QTest::newRow("one past the bottom edge: above")
+        << bpBelowLeft << QPoint(300, 413) << s << bpAboveLeft << Rect(163, 345, 300, 413);
+    QTest::newRow("exactly at the top edge: no flip")
+        << bpAboveLeft << QPoint(300, 68) << s << bpAboveLeft << Rect(163, 0, 300, 68);
+    QTest::newRow("one above the top edge: below")
+        << bpAboveLeft << QPoint(300, 67) << s << bpBelowLeft << Rect(163, 67, 300, 135);
+    QTest::newRow("exactly at the left edge: no flip")
+        << bpAboveLeft << QPoint(137, 200) << s << bpAboveLeft << Rect(0, 132, 137, 200);
+    QTest::newRow("one left of the left edge: right")
+        << bpAboveLeft << QPoint(136, 200) << s << bpAboveRight << Rect(136, 132, 273, 200);
+    QTest::newRow("exactly at the right edge: no flip")
+        << bpAboveRight << QPoint(503, 200) << s << bpAboveRight << Rect(503, 132, 640, 200);
+    QTest::newRow("one past the right edge: left")
+        << bpAboveRight << QPoint(504, 200) << s << bpAboveLeft << Rect(367, 132, 504, 200);
 }
 
 void tst_BalloonGeometry::placement()

@@ -13,6 +13,8 @@ private Q_SLOTS:
     void schemeOutOfRangeKeepsColour_data();
     void schemeOutOfRangeKeepsColour();
     void pickedTextColourLastsUntilNextUpdate();
+    void usableFontSizes_data();
+    void usableFontSizes();
 };
 
 void tst_Settings::defaults()
@@ -88,6 +90,32 @@ void tst_Settings::pickedTextColourLastsUntilNextUpdate()
     QCOMPARE(s.MemoFont.color(), clRed);
     UpdateMemoColor(&s);
     QCOMPARE(s.MemoFont.color(), clBlack);
+}
+
+// The editor takes a font of 4 to 144 points as it is; one outside, which
+// only a damaged file holds, becomes 8 points and keeps its other looks.
+void tst_Settings::usableFontSizes_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("3: too small, 8") << 3 << 8;
+    QTest::newRow("4: the smallest kept") << 4 << 4;
+    QTest::newRow("144: the largest kept") << 144 << 144;
+    QTest::newRow("145: too large, 8") << 145 << 8;
+}
+
+void tst_Settings::usableFontSizes()
+{
+    QFETCH(int, size);
+    TFont font = arialFont(-11, clRed);
+    font.setStyle(fsBold);
+    font.setSize(size);
+    QCOMPARE(font.size(), size);
+    const TFont usable = usableFont(font);
+    QTEST(usable.size(), "shown");
+    QCOMPARE(usable.name(), QStringLiteral("Arial"));
+    QCOMPARE(usable.color(), clRed);
+    QCOMPARE(usable.style(), TFontStyles(fsBold));
 }
 
 QTEST_GUILESS_MAIN(tst_Settings)
