@@ -6,6 +6,8 @@
 #include <QPalette>
 #include <QToolTip>
 
+#include <cstdint>
+
 namespace {
 std::optional<TFont> defaultHintFont;
 bool systemStyleAvailable = false;
@@ -45,10 +47,14 @@ SystemHintStyle GetSystemHintStyle(int pixelsPerInch)
     const QFont qt = QToolTip::font();
     TFont font;
     font.setName(qt.family());
-    if (qt.pointSizeF() > 0)
-        font.setHeight(-qRound(qt.pointSizeF() * pixelsPerInch / 72.0));
-    else if (qt.pixelSize() > 0)
-        font.setHeight(-qt.pixelSize());
+    // The tool-tip font stands for the stored status font, a character
+    // height at 96 dots per inch. Rescaled for the screen as the old system
+    // did, in 16-bit arithmetic truncating toward zero, it becomes a cell
+    // height of the same look: -11 at 96 pixels per inch gives 14.
+    const int stored = qt.pixelSize() > 0 ? -qt.pixelSize()
+                                          : -qRound(qt.pointSizeF() * TFont::PixelsPerInch / 72.0);
+    if (stored != 0)
+        font.setHeight(std::int16_t(pixelsPerInch * -stored) / 72);
     font.setStyle(TFontStyles((qt.bold() ? fsBold : 0) | (qt.italic() ? fsItalic : 0)));
     style.Font = font;
     const QPalette palette = QToolTip::palette();

@@ -25,7 +25,8 @@ bool WindowShapesAvailable();
 // Tests try shaped windows on a platform that has none.
 void setWindowShapesAvailable(bool available);
 
-// The desktop's tool-tip look.
+// The desktop's tool-tip look; its font rescaled for a screen of
+// pixelsPerInch (a cell height: -11 at 96 becomes 14).
 struct SystemHintStyle {
     std::optional<TFont> Font; // none: keep the font there is
     TColor InfoText = clBlack;

@@ -33,6 +33,8 @@ private Q_SLOTS:
     void showsAtPointerOverCapturedScreen();
     void styles_data();
     void styles();
+    void systemFontHeight_data();
+    void systemFontHeight();
     void windowShape_data();
     void windowShape();
     void noShowWhileButtonDown();
@@ -295,6 +297,38 @@ void tst_Balloon::styles()
     QTEST(balloon()->FillColor, "fill");
     QTEST(balloon()->FrameColor, "frame");
     QTEST(balloon()->Canvas().Font.name(), "font");
+}
+
+// The system style's font: the desktop's tool-tip font as a character
+// height at 96 dots per inch, rescaled as (pixels per inch x height) div 72.
+void tst_Balloon::systemFontHeight_data()
+{
+    QTest::addColumn<QFont>("tipFont");
+    QTest::addColumn<int>("pixelsPerInch");
+    QTest::addColumn<int>("height");
+    QFont pixels11;
+    pixels11.setPixelSize(11);
+    QFont points8;
+    points8.setPointSize(8);
+    QFont points9;
+    points9.setPointSize(9);
+    QTest::newRow("-11 at 96: 14") << pixels11 << 96 << 14;
+    QTest::newRow("-11 at 120: 18") << pixels11 << 120 << 18;
+    QTest::newRow("-11 at 144: 22") << pixels11 << 144 << 22;
+    QTest::newRow("8 points are -11: 14 at 96") << points8 << 96 << 14;
+    QTest::newRow("9 points are -12: 16 at 96") << points9 << 96 << 16;
+}
+
+void tst_Balloon::systemFontHeight()
+{
+    QFETCH(QFont, tipFont);
+    QFETCH(int, pixelsPerInch);
+    const QFont before = QToolTip::font();
+    QToolTip::setFont(tipFont);
+    const SystemHintStyle style = GetSystemHintStyle(pixelsPerInch);
+    QToolTip::setFont(before);
+    QVERIFY(style.Font);
+    QTEST(style.Font->height(), "height");
 }
 
 void tst_Balloon::windowShape_data()
