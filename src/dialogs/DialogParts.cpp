@@ -56,5 +56,7 @@ TBitBtn* addOkButton(TForm* form, const QString& caption, QRect geometry)
     b->setMargin(2);
     form->setButtonModalResult(b, mrOk);
     form->setDefaultButton(b);
+    // The dialog's only button: Esc closes it as OK does.
+    form->setCancelButton(b);
     return b;
 }

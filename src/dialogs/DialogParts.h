@@ -35,5 +35,5 @@ TLabel* addMarker(QWidget* parent, const char* name, const QString& word, QRect 
 void followWord(TLabel* marker, const TLabel* text, const char* englishText, bool last);
 
 // The old library's OK kind of picture button: the tick, the OK result,
-// the default button.
+// the default button; Esc presses it too.
 TBitBtn* addOkButton(TForm* form, const QString& caption, QRect geometry);

@@ -10,6 +10,7 @@
 #include "platform/core/TextLayout.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
@@ -53,6 +54,10 @@ TForm::TForm(QWidget* owner) : QWidget(owner, owner ? Qt::Dialog : Qt::Window)
     connect(Application(), &TApplication::formActivated, this, [this](QWidget* form) {
         if (form == this)
             TApplication::guard([this] { activated(); });
+    });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && now->window() == this)
+            showFocusMark();
     });
 }
 
@@ -135,6 +140,25 @@ int TForm::ShowModal()
 void TForm::setButtonModalResult(QAbstractButton* button, int result)
 {
     connect(button, &QAbstractButton::clicked, this, [this, result] { setModalResult(result); });
+}
+
+// The control with the focus shows its focus mark whatever moved the focus
+// there, as on the old platform, also when the form has just opened; Qt's
+// styles draw it only while the window has this attribute, which a key
+// that moves the focus sets and showing the window or a click clears.
+void TForm::showFocusMark()
+{
+    if (testAttribute(Qt::WA_KeyboardFocusChange))
+        return;
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    if (QWidget* focused = focusWidget())
+        focused->update();
+}
+
+void TForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    showFocusMark();
 }
 
 void TForm::closing(QCloseEvent*) {}

@@ -74,6 +74,7 @@ protected:
     // The window is being closed; ignore the event to keep it open.
     virtual void closing(QCloseEvent* event);
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     // Enter, Esc, accelerators, and the arrow keys, which move the focus to
     // the next (right, down) or previous (left, up) control of the parent.
     void keyPressEvent(QKeyEvent* event) override;
@@ -81,6 +82,7 @@ protected:
 private:
     bool clickAccelerator(const QKeyEvent* event);
     void applyFontColor();
+    void showFocusMark();
     bool selectNextSibling(bool forward);
 
     TColor m_color = clBtnFace;

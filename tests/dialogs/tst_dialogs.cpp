@@ -5,6 +5,7 @@
 
 #include "dialogs/Fauthors.h"
 #include "dialogs/Finfo.h"
+#include "main/FConfDlg.h"
 #include "platform/Sound.h"
 #include "platform/Stacking.h"
 #include "platform/TBitBtn.h"
@@ -14,6 +15,7 @@
 #include "platform/TPanel.h"
 #include "platform/TTabSet.h"
 #include "platform/core/DataFiles.h"
+#include "prefs/FOptions.h"
 
 #include <QBuffer>
 #include <QPushButton>
@@ -29,6 +31,10 @@ private Q_SLOTS:
     void cleanup();
     void layout_data();
     void layout();
+    void escapeEndsAsOkDoes_data();
+    void escapeEndsAsOkDoes();
+    void focusMarkFromOpening_data();
+    void focusMarkFromOpening();
     void infoWithoutPictureShowsRedNotice();
     void infoPictureAtNaturalSizeClipped();
     void folderPictureWinsOverProjectCopy_data();
@@ -132,6 +138,62 @@ void tst_Dialogs::layout()
     });
     result = d->ShowModal();
     QCOMPARE(result, mrOk);
+    QVERIFY(fx.errors.isEmpty());
+}
+
+void tst_Dialogs::escapeEndsAsOkDoes_data()
+{
+    QTest::addColumn<Factory>("make");
+    QTest::newRow("info") << Factory([](QWidget* o) { return std::make_unique<TInfoBox>(o); });
+    QTest::newRow("authors") << Factory([](QWidget* o) { return std::make_unique<TAuthorBox>(o); });
+}
+
+void tst_Dialogs::escapeEndsAsOkDoes()
+{
+    QFETCH(Factory, make);
+    PinNoteFixture fx;
+    auto f = fx.form();
+    auto d = make(f.get());
+    whenModal<TForm>([&](TForm* shown) { QTest::keyClick(shown->focusWidget(), Qt::Key_Escape); });
+    int result = mrNone;
+    QVERIFY_MODAL(result = d->ShowModal());
+    QCOMPARE(result, mrOk);
+    QVERIFY(fx.errors.isEmpty());
+}
+
+// The control that has the focus when a dialog opens shows it at once, not
+// only after a key has moved the focus.
+void tst_Dialogs::focusMarkFromOpening_data()
+{
+    QTest::addColumn<Factory>("make");
+    QTest::addColumn<QString>("focused");
+    QTest::newRow("Options: Ok") << Factory([](QWidget* o) { return std::make_unique<TOptionsDialog>(o); })
+                                 << "OkButton";
+    QTest::newRow("Confirm: Yes") << Factory([](QWidget* o) { return std::make_unique<TConfirmDlg>(o); })
+                                  << "YesBtn";
+    QTest::newRow("Info: OK") << Factory([](QWidget* o) { return std::make_unique<TInfoBox>(o); }) << "OKButton";
+    QTest::newRow("Authors: OK") << Factory([](QWidget* o) { return std::make_unique<TAuthorBox>(o); })
+                                 << "OKButton";
+}
+
+void tst_Dialogs::focusMarkFromOpening()
+{
+    QFETCH(Factory, make);
+    QFETCH(QString, focused);
+    PinNoteFixture fx;
+    auto f = fx.form();
+    auto d = make(f.get());
+    auto* button = d->findChild<QWidget*>(focused);
+    QVERIFY(button);
+    whenModal<TForm>([&](TForm* shown) {
+        QCOMPARE(shown->focusWidget(), button);
+        const QImage opened = button->grab().toImage();
+        button->clearFocus();
+        const QImage unfocused = button->grab().toImage();
+        QVERIFY2(opened != unfocused, "no focus mark at opening");
+        shown->close();
+    });
+    QVERIFY_MODAL(d->ShowModal());
     QVERIFY(fx.errors.isEmpty());
 }
 
