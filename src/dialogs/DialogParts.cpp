@@ -12,8 +12,7 @@ void setUpDialog(TForm* form, const char* name, const QString& caption, QSize cl
 {
     form->setObjectName(QLatin1String(name));
     form->setWindowTitle(caption);
-    form->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                         | Qt::WindowCloseButtonHint);
+    form->setBorderStyle(bsDialog);
     form->setStayOnTop(true);
     form->setClientSize(client.width(), client.height());
 }

@@ -14,8 +14,7 @@ TConfirmDlg::TConfirmDlg(QWidget* owner) : TForm(owner)
     setObjectName(QStringLiteral("ConfirmDlg"));
     setWindowTitle(tr("Confirm"));
     setAccessibleRole(this, QAccessible::AlertMessage);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint);
+    setBorderStyle(bsDialog);
     setStayOnTop(true);
     setClientSize(285, 114);
     setColor(clBtnFace);

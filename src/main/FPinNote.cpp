@@ -71,8 +71,7 @@ TPinNoteForm::TPinNoteForm(QWidget* parent) : TForm(parent)
     PinNoteForm = this;
     setObjectName(QStringLiteral("PinNoteForm"));
     setWindowTitle(tr("PinNote"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setBorderStyle(bsSingle);
     setClientSize(ClientWidth, ClientHeight);
     setColor(clYellow);
     setFormFont(arialFont(-11, clBlack));

@@ -15,7 +15,7 @@ std::int16_t ClipboardAction = 0;
 TSpeedBar::TSpeedBar(QWidget* owner) : TForm(owner)
 {
     setObjectName(QStringLiteral("SpeedBar"));
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setBorderStyle(bsNone);
     setStayOnTop(true);
     setClientSize(131, 28);
 

@@ -7,6 +7,7 @@
 #include "platform/Stacking.h"
 #include "platform/TApplication.h"
 #include "platform/TPanel.h"
+#include "platform/WindowManager.h"
 #include "platform/core/TextLayout.h"
 
 #include <QAbstractButton>
@@ -101,6 +102,20 @@ void TForm::applyFontColor()
     setPalette(p);
 }
 
+void TForm::setBorderStyle(TFormBorderStyle style)
+{
+    Qt::WindowFlags flags = windowType() | (windowFlags() & Qt::WindowStaysOnTopHint);
+    if (style == bsNone)
+        flags |= Qt::FramelessWindowHint;
+    else
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (style == bsSingle)
+        flags |= Qt::WindowMinimizeButtonHint;
+    setWindowFlags(flags);
+    if (style != bsSingle)
+        refuseMinimise(this);
+}
+
 void TForm::centerOnScreen() { ::centerOnScreen(this); }
 
 void TForm::setStayOnTop(bool on) { setTopmost(this, on); }
@@ -159,6 +174,26 @@ void TForm::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     showFocusMark();
+}
+
+// A window manager may minimise a modal form all the same: one that ignores
+// the hints, or that takes the form along when the window it belongs to is
+// minimised. Nothing else of the program takes input meanwhile.
+void TForm::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !m_loop || !isMinimized())
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!m_loop || !isMinimized())
+                return;
+            setWindowState(windowState() & ~Qt::WindowMinimized);
+            raise();
+            activateWindow();
+        },
+        Qt::QueuedConnection);
 }
 
 void TForm::closing(QCloseEvent*) {}

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <QAbstractButton>
+#include <cstdint>
 class QEventLoop;
 
 // Modal results.
@@ -18,6 +19,13 @@ constexpr int mrOk = 1;
 constexpr int mrCancel = 2;
 constexpr int mrYes = 6;
 constexpr int mrNo = 7;
+
+// The window borders of the old library that the program's forms have.
+enum TFormBorderStyle : std::uint8_t {
+    bsNone,   // no caption, frame, system menu or boxes
+    bsSingle, // a caption, the system menu, a minimise box and a close box
+    bsDialog, // a caption and the system menu with Close: no minimise or maximise box
+};
 
 // The old library's form: a top-level window with a fixed client area, a
 // colour and font its controls inherit, a Tag, and modal showing with a
@@ -46,6 +54,9 @@ public:
     // gave way to one that reads on the palette's colours.
     TColor fontColor() const;
     void setFormFont(const TFont& font);
+    // Before the form is first shown. No border style has a maximise box
+    // and no form is resizable: setClientSize fixes its size.
+    void setBorderStyle(TFormBorderStyle style);
 
     // Centres the window with its frame on the screen (before showing).
     void centerOnScreen();
@@ -56,7 +67,9 @@ public:
     void setModalResult(int result);
     // Shows the form and runs a nested event loop until a modal result is
     // set or the form is closed. Cancel when the form is destroyed in the
-    // loop; mrNone, at once, when it is already showing modally.
+    // loop; mrNone, at once, when it is already showing modally. Minimised
+    // meanwhile, the form comes back at once: the program would be left
+    // without a window to answer.
     int ShowModal();
 
     // Enter presses the default button, Esc the cancel button.
@@ -75,6 +88,7 @@ protected:
     virtual void closing(QCloseEvent* event);
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     // Enter, Esc, accelerators, and the arrow keys, which move the focus to
     // the next (right, down) or previous (left, up) control of the parent.
     void keyPressEvent(QKeyEvent* event) override;

@@ -17,8 +17,7 @@ TOptionsDialog::TOptionsDialog(QWidget* owner) : TForm(owner)
 {
     setObjectName(QStringLiteral("OptionsDialog"));
     setWindowTitle(tr("PinNote Options"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint);
+    setBorderStyle(bsDialog);
     setStayOnTop(true);
     setClientSize(261, 202);
     setColor(clBtnFace);

@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Seed a506998d maintainers <maintainers@users.noreply.c-seed-a506998d.example>
+#include "platform/WindowManager.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+struct FreeReply {
+    void operator()(void* p) const { std::free(p); }
+};
+template <class T> using Reply = std::unique_ptr<T, FreeReply>;
+
+// A property read, its error (a window that has gone) dropped here rather
+// than reported on the connection.
+Reply<xcb_get_property_reply_t> property(xcb_connection_t* c, xcb_window_t window, xcb_atom_t name,
+                                         xcb_atom_t type, std::uint32_t length)
+{
+    xcb_generic_error_t* error = nullptr;
+    Reply<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, window, name, type, 0, length), &error));
+    std::free(error);
+    return reply;
+}
+
+// Qt's xcb platform reads this property of a window whenever it sets the
+// window's flags, and puts the types it names before its own in
+// _NET_WM_WINDOW_TYPE. 0x8 is _NET_WM_WINDOW_TYPE_TOOLBAR.
+constexpr const char* WindowTypeProperty = "_q_xcb_wm_window_type";
+constexpr int ToolbarType = 0x8;
+
+} // namespace
+
+QString windowManagerName()
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!x11 || !x11->connection())
+        return {};
+    xcb_connection_t* c = x11->connection();
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    if (!screen)
+        return {};
+
+    const std::array<const char*, 3> names{"_NET_SUPPORTING_WM_CHECK", "_NET_WM_NAME", "UTF8_STRING"};
+    std::array<xcb_intern_atom_cookie_t, 3> cookies;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        cookies[i] = xcb_intern_atom(c, 0, std::uint16_t(std::strlen(names[i])), names[i]);
+    std::array<xcb_atom_t, 3> atoms{};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        Reply<xcb_intern_atom_reply_t> r(xcb_intern_atom_reply(c, cookies[i], nullptr));
+        atoms[i] = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+    }
+
+    const auto owner = property(c, screen->root, atoms[0], XCB_ATOM_WINDOW, 1);
+    if (!owner || owner->format != 32 || xcb_get_property_value_length(owner.get()) != 4)
+        return {};
+    const xcb_window_t wm = *static_cast<const xcb_window_t*>(xcb_get_property_value(owner.get()));
+    const auto name = property(c, wm, atoms[1], atoms[2], 64);
+    if (!name || name->format != 8)
+        return {};
+    return QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(name.get())),
+                             xcb_get_property_value_length(name.get()));
+}
+
+void refuseMinimise(QWidget* window)
+{
+    // Openbox (3.6) leaves out the minimise box and refuses to minimise only
+    // for its toolbar and menu types; it ignores the Motif hints' minimise.
+    if (windowManagerName() != QLatin1String("Openbox"))
+        return;
+    // The window's QWindow exists before its native window does.
+    if (!window->windowHandle())
+        window->setAttribute(Qt::WA_NativeWindow);
+    if (QWindow* handle = window->windowHandle())
+        handle->setProperty(WindowTypeProperty, ToolbarType);
+}
