@@ -1,8 +1,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 Seed a506998d maintainers <maintainers@users.noreply.c-seed-a506998d.example>
 """A virtual X desktop for end-to-end tests: Xvfb with openbox, the real
-program started in a directory of its own, driven with xdotool."""
+program started in a directory of its own, driven with xdotool.
 
+    with pinnote_session(sys.argv[1], files={"MEMO1.TXT": b"a\r\n"}) as (d, notes, p, win):
+        ...
+
+starts both, PinNote in a notes folder of its own with the files given,
+and waits for its main window to have the focus; Desktop.start_pinnote
+starts it (again) on a desktop already there."""
+
+import contextlib
 import os
 import shutil
 import struct
@@ -76,6 +84,24 @@ class Desktop:
                              stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
         self.processes.append(p)
         return p
+
+    def start_pinnote(self, command, cwd, activate=True):
+        """Starts PinNote (command: the program and its arguments) and waits
+        for its main window and, with activate, for the window to have the
+        focus. Without a window the program's error output tells why."""
+        p = self.start(command, cwd)
+        try:
+            win = self.find_window("PinNote", p.pid)
+        except AssertionError:
+            p.terminate()
+            try:
+                p.wait(5)
+            except subprocess.TimeoutExpired:
+                p.kill()
+            raise AssertionError(f"no window; its error output: {p.stderr.read().decode()}")
+        if activate:
+            self.activate(win)
+        return p, win
 
     @staticmethod
     def wait(condition, what, timeout=10.0):
@@ -204,3 +230,22 @@ class NotesDir:
     def cleanup(self):
         shutil.rmtree(self.path, ignore_errors=True)
 
+
+@contextlib.contextmanager
+def pinnote_session(program, files=None, args=(), width=1024, height=768, start=True, activate=True):
+    """A desktop with PinNote on it, started in a notes folder of its own
+    that holds files (name: bytes) beforehand. Yields the desktop, the
+    folder, the process and the main window (None, None without start);
+    afterwards everything is gone."""
+    notes = NotesDir()
+    try:
+        for name, data in (files or {}).items():
+            with open(os.path.join(notes.path, name), "wb") as f:
+                f.write(data)
+        with Desktop(width, height) as d:
+            p = win = None
+            if start:
+                p, win = d.start_pinnote([program, *args], notes.path, activate)
+            yield d, notes, p, win
+    finally:
+        notes.cleanup()

@@ -7,47 +7,40 @@ button, "n" answers No and keeps the page, "y" answers Yes and clears it."""
 
 import sys
 
-from desktop import Desktop, NotesDir
+from desktop import pinnote_session
 
 pinnote = sys.argv[1]
 WIDTH, HEIGHT = 1024, 768
 
-notes = NotesDir()
-try:
-    with open(f"{notes.path}/MEMO1.TXT", "wb") as f:
-        f.write(b"keep me\r\n")
-    with Desktop(WIDTH, HEIGHT) as d:
-        p = d.start([pinnote], notes.path)
-        win = d.find_window("PinNote", p.pid)
-        d.wait(lambda: d.frame_centred(win), "the main window's frame centred")
-        d.activate(win)
-        cx, cy = d.client_origin(win)
+with pinnote_session(pinnote, files={"MEMO1.TXT": b"keep me\r\n"}, width=WIDTH, height=HEIGHT,
+                     activate=False) as (d, notes, p, win):
+    d.wait(lambda: d.frame_centred(win), "the main window's frame centred")
+    d.activate(win)
+    cx, cy = d.client_origin(win)
 
-        def ask():
-            d.click(cx + 193, cy + 25)  # the clear button
-            confirm = d.find_window("Confirm", p.pid)
-            d.wait(lambda: d.frame_centred(confirm), "the Confirm dialog's frame centred")
-            d.activate(confirm)
-            return confirm
+    def ask():
+        d.click(cx + 193, cy + 25)  # the clear button
+        confirm = d.find_window("Confirm", p.pid)
+        d.wait(lambda: d.frame_centred(confirm), "the Confirm dialog's frame centred")
+        d.activate(confirm)
+        return confirm
 
-        def answered():
-            d.wait(lambda: d.run("xdotool", "getactivewindow").strip() == win, "the question gone")
+    def answered():
+        d.wait(lambda: d.run("xdotool", "getactivewindow").strip() == win, "the question gone")
 
-        ask()
-        d.key("n")
-        answered()
-        # Leaving for tab " 2" and back: "n" kept the page.
-        d.click_tab(win, 1)
-        d.click_tab(win, 0)
-        d.key("ctrl+a", "ctrl+c")
-        d.wait(lambda: d.clipboard() == "keep me\n", "the page kept")
-        assert notes.read("MEMO1.TXT") == b"keep me\r\n", notes.read("MEMO1.TXT")
+    ask()
+    d.key("n")
+    answered()
+    # Leaving for tab " 2" and back: "n" kept the page.
+    d.click_tab(win, 1)
+    d.click_tab(win, 0)
+    d.key("ctrl+a", "ctrl+c")
+    d.wait(lambda: d.clipboard() == "keep me\n", "the page kept")
+    assert notes.read("MEMO1.TXT") == b"keep me\r\n", notes.read("MEMO1.TXT")
 
-        ask()
-        d.key("y")
-        answered()
-        d.click_tab(win, 1)
-        d.wait(lambda: notes.read("MEMO1.TXT") == b"", "MEMO1.TXT cleared by \"y\"")
-    print("ok")
-finally:
-    notes.cleanup()
+    ask()
+    d.key("y")
+    answered()
+    d.click_tab(win, 1)
+    d.wait(lambda: notes.read("MEMO1.TXT") == b"", "MEMO1.TXT cleared by \"y\"")
+print("ok")

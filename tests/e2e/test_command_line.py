@@ -10,7 +10,7 @@ import subprocess
 import sys
 import tempfile
 
-from desktop import Desktop, NotesDir
+from desktop import pinnote_session
 
 pinnote = sys.argv[1]
 MEMOS = sorted(f"MEMO{i}.TXT" for i in range(1, 8))
@@ -29,28 +29,23 @@ with tempfile.TemporaryDirectory() as home, tempfile.TemporaryDirectory() as cwd
         assert r.stderr.startswith(err) and (err or not r.stderr), (args, r.stderr)
         assert os.listdir(cwd) == [] and os.listdir(home) == [], (args, os.listdir(cwd), os.listdir(home))
 
-notes = NotesDir()
-try:
-    with Desktop() as d:
-        folder = os.path.join(notes.path, "new", "notes")
-        elsewhere = os.path.join(notes.path, "elsewhere")
-        os.mkdir(elsewhere)
-        p = d.start([pinnote, folder], elsewhere)
-        win = d.find_window("PinNote", p.pid)
-        d.wait(lambda: os.path.isdir(folder) and sorted(os.listdir(folder)) == MEMOS, "the notes in FOLDER")
-        assert os.listdir(elsewhere) == []
-        d.wait(lambda: "_NET_WM_ICON(CARDINAL)" in d.run("xprop", "-id", win, "_NET_WM_ICON"), "the window's icon")
-        d.activate(win)
-        d.type("kept")
-        d.click_tab(win, 1)  # tab " 2"
-        d.wait(lambda: notes.read("new/notes/MEMO1.TXT") == b"kept\r\n", "page 1 saved in FOLDER")
+# Started by hand: in a folder of its own, away from the notes folder.
+with pinnote_session(pinnote, start=False) as (d, notes, _, _):
+    folder = os.path.join(notes.path, "new", "notes")
+    elsewhere = os.path.join(notes.path, "elsewhere")
+    os.mkdir(elsewhere)
+    p, win = d.start_pinnote([pinnote, folder], elsewhere, activate=False)
+    d.wait(lambda: os.path.isdir(folder) and sorted(os.listdir(folder)) == MEMOS, "the notes in FOLDER")
+    assert os.listdir(elsewhere) == []
+    d.wait(lambda: "_NET_WM_ICON(CARDINAL)" in d.run("xprop", "-id", win, "_NET_WM_ICON"), "the window's icon")
+    d.activate(win)
+    d.type("kept")
+    d.click_tab(win, 1)  # tab " 2"
+    d.wait(lambda: notes.read("new/notes/MEMO1.TXT") == b"kept\r\n", "page 1 saved in FOLDER")
 
-        d.env["XDG_DATA_HOME"] = os.path.join(notes.path, "data")
-        p = d.start([pinnote, "--user-notes"], elsewhere)
-        d.find_window("PinNote", p.pid)
-        user = os.path.join(notes.path, "data", "pinnote")
-        d.wait(lambda: os.path.isdir(user) and sorted(os.listdir(user)) == MEMOS, "the user's notes folder")
-        assert os.listdir(elsewhere) == []
-    print("ok")
-finally:
-    notes.cleanup()
+    d.env["XDG_DATA_HOME"] = os.path.join(notes.path, "data")
+    d.start_pinnote([pinnote, "--user-notes"], elsewhere, activate=False)
+    user = os.path.join(notes.path, "data", "pinnote")
+    d.wait(lambda: os.path.isdir(user) and sorted(os.listdir(user)) == MEMOS, "the user's notes folder")
+    assert os.listdir(elsewhere) == []
+print("ok")

@@ -7,23 +7,16 @@ import signal
 import sys
 import time
 
-from desktop import Desktop, NotesDir
+from desktop import pinnote_session
 
 pinnote = sys.argv[1]
-notes = NotesDir()
-try:
-    with Desktop() as d:
-        p = d.start([pinnote], notes.path)
-        win = d.find_window("PinNote", p.pid)
-        d.activate(win)
-        d.type("left alone")
-        d.key("Return")
-        d.type("for a while")
-        time.sleep(3)  # the user's pause, not a wait for the program
-        assert d.run("xdotool", "getactivewindow").strip() == win, "the window lost the focus"
-        p.send_signal(signal.SIGKILL)
-        p.wait(10)
-        assert notes.read("MEMO1.TXT") == b"left alone\r\nfor a while\r\n", notes.read("MEMO1.TXT")
-    print("ok")
-finally:
-    notes.cleanup()
+with pinnote_session(pinnote) as (d, notes, p, win):
+    d.type("left alone")
+    d.key("Return")
+    d.type("for a while")
+    time.sleep(3)  # the user's pause, not a wait for the program
+    assert d.run("xdotool", "getactivewindow").strip() == win, "the window lost the focus"
+    p.send_signal(signal.SIGKILL)
+    p.wait(10)
+    assert notes.read("MEMO1.TXT") == b"left alone\r\nfor a while\r\n", notes.read("MEMO1.TXT")
+print("ok")

@@ -41,14 +41,7 @@ def ended(p, limit):
 
 def start(d, notes, state):
     d.env["XDG_STATE_HOME"] = state
-    p = d.start(command, notes.path)
-    try:
-        win = d.find_window("PinNote", p.pid)
-    except AssertionError:
-        p.terminate()
-        raise AssertionError(f"no window; its error output: {p.stderr.read().decode()}")
-    d.activate(win)
-    return p, win
+    return d.start_pinnote(command, notes.path)
 
 
 notes = NotesDir()

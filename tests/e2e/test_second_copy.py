@@ -13,10 +13,9 @@ import signal
 import sys
 import time
 
-from desktop import Desktop, NotesDir
+from desktop import pinnote_session
 
 pinnote = sys.argv[1]
-notes = NotesDir()
 
 
 def snapshot():
@@ -25,57 +24,50 @@ def snapshot():
             for s in [os.lstat(os.path.join(notes.path, name))]}
 
 
-try:
-    with Desktop() as d:
-        first = d.start([pinnote], notes.path)
-        win = d.find_window("PinNote", first.pid)
-        d.activate(win)
-        d.type("typed in the first")
-        other = d.start(["xmessage", "-geometry", "+0+0", "another program"], notes.path)
-        d.activate(d.find_window("xmessage"))
-        d.wait(lambda: notes.read("MEMO1.TXT") == b"typed in the first\r\n", "the first copy's save")
+with pinnote_session(pinnote) as (d, notes, first, win):
+    d.type("typed in the first")
+    other = d.start(["xmessage", "-geometry", "+0+0", "another program"], notes.path)
+    d.activate(d.find_window("xmessage"))
+    d.wait(lambda: notes.read("MEMO1.TXT") == b"typed in the first\r\n", "the first copy's save")
 
-        for how in ("behind another window", "minimised"):
-            if how == "minimised":
-                d.run("xdotool", "windowminimize", "--sync", win)
-            before = snapshot()
-            second = d.start([pinnote], notes.path)
-            second.wait(10)
-            assert second.returncode == 0, (how, second.returncode, second.stderr.read())
-            d.wait(lambda: d.run("xdotool", "getactivewindow", check=False).strip() == win,
-                   f"the first copy's window at the front when {how}")
-            assert snapshot() == before, f"files touched ({how})"
-            assert first.poll() is None
-            d.activate(d.find_window("xmessage"))
-
-        # Hung: stopped, it holds the folder and answers nobody.
-        first.send_signal(signal.SIGSTOP)
+    for how in ("behind another window", "minimised"):
+        if how == "minimised":
+            d.run("xdotool", "windowminimize", "--sync", win)
         before = snapshot()
-        started = time.monotonic()
-        hung = d.start([pinnote], notes.path)
-        told = hung.stderr.readline().decode()
-        waited = time.monotonic() - started
-        expected = (f"PinNote: Another PinNote (process {first.pid}) holds the notes folder {notes.path} "
-                    "but does not answer. This one ends and touches no file.\n")
-        assert told == expected, told
-        # About a second: the wait for the answer, and the start of the
-        # program before it, on a loaded machine.
-        assert 0.9 < waited < 3.0, waited
-        box = d.find_window("PinNote", hung.pid)
-        d.activate(box)
-        d.key("Return")
-        hung.wait(10)
-        assert hung.returncode == 1, hung.returncode
-        assert snapshot() == before, "files touched by the copy that found the first hung"
-        print(f"the copy that found the first hung told so after {waited:.2f} s")
-        first.send_signal(signal.SIGCONT)
+        second = d.start([pinnote], notes.path)
+        second.wait(10)
+        assert second.returncode == 0, (how, second.returncode, second.stderr.read())
+        d.wait(lambda: d.run("xdotool", "getactivewindow", check=False).strip() == win,
+               f"the first copy's window at the front when {how}")
+        assert snapshot() == before, f"files touched ({how})"
+        assert first.poll() is None
+        d.activate(d.find_window("xmessage"))
 
-        first.send_signal(signal.SIGKILL)
-        first.wait(10)
-        again = d.start([pinnote], notes.path)
-        d.activate(d.find_window("PinNote", again.pid))
-        d.key("ctrl+a", "ctrl+c")
-        d.wait(lambda: d.clipboard() == "typed in the first\n", "the note in the copy after the kill")
-    print("ok")
-finally:
-    notes.cleanup()
+    # Hung: stopped, it holds the folder and answers nobody.
+    first.send_signal(signal.SIGSTOP)
+    before = snapshot()
+    started = time.monotonic()
+    hung = d.start([pinnote], notes.path)
+    told = hung.stderr.readline().decode()
+    waited = time.monotonic() - started
+    expected = (f"PinNote: Another PinNote (process {first.pid}) holds the notes folder {notes.path} "
+                "but does not answer. This one ends and touches no file.\n")
+    assert told == expected, told
+    # About a second: the wait for the answer, and the start of the
+    # program before it, on a loaded machine.
+    assert 0.9 < waited < 3.0, waited
+    box = d.find_window("PinNote", hung.pid)
+    d.activate(box)
+    d.key("Return")
+    hung.wait(10)
+    assert hung.returncode == 1, hung.returncode
+    assert snapshot() == before, "files touched by the copy that found the first hung"
+    print(f"the copy that found the first hung told so after {waited:.2f} s")
+    first.send_signal(signal.SIGCONT)
+
+    first.send_signal(signal.SIGKILL)
+    first.wait(10)
+    d.start_pinnote([pinnote], notes.path)
+    d.key("ctrl+a", "ctrl+c")
+    d.wait(lambda: d.clipboard() == "typed in the first\n", "the note in the copy after the kill")
+print("ok")
