@@ -194,6 +194,16 @@ class Desktop:
                               timeout=30, check=True).stdout
         return Screenshot(data)
 
+    def window_manager_round_trip(self):
+        """Returns once the window manager has handled every request sent to
+        it so far: it handles them in turn, and a change of the number of
+        desktops shows on the root window."""
+        count = int(self.run("xprop", "-root", "_NET_NUMBER_OF_DESKTOPS").split("=")[1])
+        for n in (count + 1, count):
+            self.run("xdotool", "set_num_desktops", str(n))
+            self.wait(lambda: int(self.run("xprop", "-root", "_NET_NUMBER_OF_DESKTOPS").split("=")[1]) == n,
+                      f"{n} desktops")
+
 
 class Screenshot:
     def __init__(self, data):

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -22,6 +23,8 @@ private Q_SLOTS:
     void acceleratorWithoutAlt();
     void showModalSurvivesTheFormDestroyedInItsLoop();
     void showModalRefusesASecondRunInsideTheFirst();
+    void minimised_data();
+    void minimised();
     void afterFirstPaintRunsOnce_data();
     void afterFirstPaintRunsOnce();
     void followsADesktopPaletteChange();
@@ -123,6 +126,42 @@ void tst_Form::showModalRefusesASecondRunInsideTheFirst()
     QCOMPARE(form.ShowModal(), mrOk);
     QCOMPARE(inner, mrNone);
     QVERIFY(form.isHidden());
+}
+
+// A window manager may minimise a modal form all the same (one that ignores
+// the hints, or takes the form along with the window it belongs to): the
+// program would be left without a window to answer, so the form comes back
+// at once. A form shown without a modal loop stays minimised.
+void tst_Form::minimised_data()
+{
+    QTest::addColumn<bool>("modal");
+    QTest::newRow("modal: back at once") << true;
+    QTest::newRow("not modal: stays minimised") << false;
+}
+
+void tst_Form::minimised()
+{
+    QFETCH(bool, modal);
+    TForm form;
+    form.setClientSize(40, 30);
+    if (!modal) {
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.setWindowState(Qt::WindowMinimized);
+        QCoreApplication::processEvents(); // what a modal form would have done by now
+        QVERIFY(form.isMinimized());
+        return;
+    }
+    bool minimised = false;
+    QTimer::singleShot(10, &form, [&] {
+        const auto end = qScopeGuard([&] { form.setModalResult(mrOk); });
+        form.setWindowState(Qt::WindowMinimized);
+        minimised = form.isMinimized();
+        QTRY_VERIFY(!form.isMinimized());
+        QVERIFY(form.isVisible());
+    });
+    QCOMPARE(form.ShowModal(), mrOk);
+    QVERIFY(minimised);
 }
 
 // After the first expose has been handled; a window that is made but never
