@@ -77,9 +77,16 @@ void refuseMinimise(QWidget* window)
     // for its toolbar and menu types; it ignores the Motif hints' minimise.
     if (windowManagerName() != QLatin1String("Openbox"))
         return;
-    // The window's QWindow exists before its native window does.
-    if (!window->windowHandle())
+    // Made native before it is shown, the window has its QWindow before its
+    // X window, which reads the property when it is made. Its owner's other
+    // windows stay as they are: by default Qt would make every control of
+    // the owner a native window too.
+    if (!window->windowHandle()) {
+        const bool siblings = QCoreApplication::testAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+        QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
         window->setAttribute(Qt::WA_NativeWindow);
+        QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings, siblings);
+    }
     if (QWindow* handle = window->windowHandle())
         handle->setProperty(WindowTypeProperty, ToolbarType);
 }

@@ -61,6 +61,10 @@ def title_boxes(d, win):
     return boxes
 
 
+def child_windows(d, win):
+    return d.run("xwininfo", "-children", "-id", win).count("\n     0x")
+
+
 def state(d, win):
     return d.run("xprop", "-id", win, "WM_STATE").split("window state:")[1].split()[0]
 
@@ -120,6 +124,9 @@ with pinnote_session(pinnote, files={"MEMO1.TXT": b"a line\r\n"}) as (d, notes, 
             assert dialog == d.find_window(title, p.pid), title
             d.wait(lambda: d.frame_centred(dialog), f"{title!r} in its place")
         origin = d.client_origin(dialog)
+        # The main window's controls are drawn in it, not made windows of
+        # their own along with the dialog.
+        assert child_windows(d, win) == 0, title
 
         actions = allowed(d, dialog)
         assert MINIMISE not in actions, (title, actions)
