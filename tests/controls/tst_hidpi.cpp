@@ -3,7 +3,7 @@
 #include "controls/AnaClock.h"
 #include "controls/Toggler.h"
 #include "controls/core/BalloonGeometry.h"
-#include "main/core/Pictures.h"
+#include "pictures/Pictures.h"
 #include "platform/TBitBtn.h"
 #include "platform/TImage.h"
 #include "platform/TForm.h"
