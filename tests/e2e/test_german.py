@@ -6,7 +6,6 @@ Options dialog's title and captions, the confirmation's Ja and Nein and
 caption on the screen stays inside its control, clear of its edges."""
 
 import os
-import struct
 import subprocess
 import sys
 
@@ -23,28 +22,12 @@ def check(ok, what):
         problems.append(what)
 
 
-def screen(d):
-    """The root window's pixels: a function (x, y) -> (r, g, b)."""
-    data = subprocess.run(["xwd", "-root", "-silent"], env=d.env, capture_output=True, timeout=30,
-                          check=True).stdout
-    header_size = struct.unpack(">I", data[0:4])[0]
-    fields = struct.unpack(">25I", data[0:100])
-    bits, line, ncolors = fields[11], fields[12], fields[19]
-    start = header_size + ncolors * 12
-    stride = bits // 8
-
-    def pixel(x, y):
-        o = start + y * line + x * stride
-        return data[o + 2], data[o + 1], data[o]
-    return pixel
-
-
 def caption_inside(d, obj, margin):
     """Whether the black ink of a control's caption keeps `margin` pixels
     from the control's left and right edges (text cut off by its box
     reaches them)."""
     x, y, w, h = obj.queryComponent().getExtents(0)  # screen coordinates
-    pixel = screen(d)
+    pixel = d.screenshot().pixel
     ink = [cx for cx in range(x, x + w) for cy in range(y + 2, y + h - 2) if max(pixel(cx, cy)) < 60]
     if not ink:
         return False
@@ -60,9 +43,7 @@ try:
         d.env.update(env)
         sr = ScreenReader(d)
         try:
-            p = d.start([pinnote], notes.path)
-            win = d.find_window("PinNote", p.pid)
-            d.activate(win)
+            p, win = d.start_pinnote([pinnote], notes.path)
             main = sr.window("PinNote")
             sr.wait(lambda: sr.focused() == ("text", "Notiz 1"), "the focus in note 1")
 

@@ -69,9 +69,7 @@ try:
     with Desktop() as d:
         sr = ScreenReader(d)
         try:
-            p = d.start([pinnote], notes.path)
-            win = d.find_window("PinNote", p.pid)
-            d.activate(win)
+            p, win = d.start_pinnote([pinnote], notes.path)
 
             main = sr.window("PinNote")
             check(main.getRoleName() == "frame", f"the main window is a {main.getRoleName()}")
