@@ -210,6 +210,8 @@ void TPinNoteForm::createControls()
     // Runs only after a change, so an idle window never wakes for it.
     connect(&m_keeping, &PageKeeping::saveDue, this, &TPinNoteForm::idleSave);
     connect(&m_keeping, &PageKeeping::pageReread, this, &TPinNoteForm::pageReread);
+    connect(&m_keeping, &PageKeeping::pageMerged, this, &TPinNoteForm::pageMerged);
+    m_keeping.setShownLines([this] { return Memo->lines(); });
     connect(&m_keeping, &PageKeeping::notice, this, &TPinNoteForm::tell);
     // A notice that waits for the window to be active, and one that must
     // not float over another program.
@@ -408,6 +410,11 @@ bool TPinNoteForm::sessionEnding(bool final)
 
 void TPinNoteForm::SaveCurrentPage()
 {
+    // What another program wrote meanwhile is merged in first; the merge
+    // may leave nothing to save.
+    m_keeping.catchUp(CurrentPage);
+    if (!Modified)
+        return;
     TStringList& page = Pages[std::size_t(CurrentPage)];
     // A file line that the editor shows wrapped would come back split.
     const bool wraps = m_keeping.asksForWraps(CurrentPage) && Memo->anyLineWraps(page);
@@ -439,12 +446,28 @@ void TPinNoteForm::pageReread(int i)
 {
     if (i != CurrentPage)
         return;
-    const int position = Memo->textCursor().position();
-    fillMemo(Pages[std::size_t(i)]);
+    const TStringList& page = Pages[std::size_t(i)];
+    changeMemo(lineEdits(Memo->lines(), page), page);
     Modified = false;
-    QTextCursor cursor = Memo->textCursor();
-    cursor.setPosition(std::min(position, Memo->document()->characterCount() - 1));
-    Memo->setTextCursor(cursor);
+}
+
+void TPinNoteForm::pageMerged(int i, const TStringList& lines, const LineEdits& edits)
+{
+    if (i == CurrentPage)
+        changeMemo(edits, lines);
+}
+
+// The caret and the first line shown stay with the user's text.
+void TPinNoteForm::changeMemo(const LineEdits& edits, const TStringList& lines)
+{
+    {
+        struct Filling {
+            bool& flag;
+            explicit Filling(bool& f) : flag(f) { flag = true; }
+            ~Filling() { flag = false; }
+        } filling(m_filling);
+        Memo->changeLines(edits, lines);
+    }
     UpdateSpinBtn();
 }
 

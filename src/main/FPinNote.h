@@ -121,6 +121,9 @@ private:
     void idleSave();
     // Another program's version of page i is in the page now.
     void pageReread(int i);
+    // The page shown is a merge of the user's text and another version.
+    void pageMerged(int i, const TStringList& lines, const LineEdits& edits);
+    void changeMemo(const LineEdits& edits, const TStringList& lines);
     // Tells text about page i in a balloon at its tab, which takes no keys;
     // while the window is not the active one it waits.
     void tell(int page, const QString& text);

@@ -374,6 +374,91 @@ void TMemo::clearText()
     cursor.removeSelectedText();
 }
 
+std::vector<TMemo::LineStart> TMemo::lineStarts() const
+{
+    lineRuleGeneration();
+    std::vector<LineStart> starts;
+    int left = countedBlocks();
+    for (QTextBlock block = document()->begin(); left > 0; block = block.next(), --left) {
+        const Spans spans = m_rule->spansOf(block.text());
+        if (spans.empty())
+            starts.push_back({block.position(), true});
+        for (std::size_t k = 0; k < spans.size(); ++k)
+            starts.push_back({block.position() + spans[k].first, k + 1 == spans.size()});
+    }
+    // The text's end; a text that ends without a break has none after its
+    // last line.
+    const int end = document()->characterCount() - 1;
+    if (!starts.empty() && countedBlocks() == document()->blockCount())
+        starts.back().breakAfter = false;
+    starts.push_back({end, false});
+    return starts;
+}
+
+LinePlace TMemo::placeOf(const std::vector<LineStart>& starts, int position) const
+{
+    // The last line that starts at or before it; the end of a text that
+    // ends with a break is the place after the last line.
+    const auto after = std::upper_bound(starts.begin(), starts.end(), position,
+                                        [](int p, const LineStart& s) { return p < s.position; });
+    const qsizetype count = qsizetype(starts.size()) - 1;
+    qsizetype line = std::max<qsizetype>(0, (after - starts.begin()) - 1);
+    if (line >= count && count > 0 && !starts[std::size_t(count - 1)].breakAfter)
+        line = count - 1;
+    return {line, position - starts[std::size_t(line)].position};
+}
+
+void TMemo::changeLines(const LineEdits& edits, const QStringList& lines)
+{
+    if (edits.empty())
+        return;
+    // Laid out whole, so that the scroll bar counts display lines.
+    lineCount();
+    const std::vector<LineStart> before = lineStarts();
+    const qsizetype count = qsizetype(before.size()) - 1;
+    const QTextCursor caret = textCursor();
+    const LinePlace position = placeOf(before, caret.position());
+    const LinePlace anchor = placeOf(before, caret.anchor());
+    const qsizetype top = topLine();
+    // An empty text takes lines as setLines puts them: each with its break.
+    const bool endsWithBreak = count == 0 || before[std::size_t(count - 1)].breakAfter;
+
+    QTextCursor edit(document());
+    edit.beginEditBlock();
+    // From the last change to the first, so that the places before each
+    // are still those measured.
+    for (auto e = edits.rbegin(); e != edits.rend(); ++e) {
+        QString text;
+        for (qsizetype k = e->to; k < e->toEnd; ++k)
+            text += lines.at(k) + QLatin1Char('\n');
+        // A line the word wrap ended keeps its end: the break is made real.
+        if (e->from > 0 && !before[std::size_t(e->from - 1)].breakAfter && (e->from < count || !text.isEmpty()))
+            text.prepend(QLatin1Char('\n'));
+        // The text's last line has no break, and keeps none.
+        if (e->fromEnd == count && !endsWithBreak && text.endsWith(QLatin1Char('\n')))
+            text.chop(1);
+        edit.setPosition(before[std::size_t(e->from)].position);
+        edit.setPosition(before[std::size_t(e->fromEnd)].position, QTextCursor::KeepAnchor);
+        edit.insertText(text);
+    }
+    edit.endEditBlock();
+
+    lineCount();
+    const std::vector<LineStart> after = lineStarts();
+    const auto positionOf = [&](LinePlace place) {
+        const LinePlace p = placeAfterEdits(edits, lines, place);
+        const std::size_t line = std::size_t(std::min<qsizetype>(p.line, qsizetype(after.size()) - 1));
+        const int start = after[line].position;
+        const int end = line + 1 < after.size() ? after[line + 1].position - (after[line].breakAfter ? 1 : 0) : start;
+        return std::min(start + int(p.column), end);
+    };
+    QTextCursor moved(document());
+    moved.setPosition(positionOf(anchor));
+    moved.setPosition(positionOf(position), QTextCursor::KeepAnchor);
+    setTextCursor(moved);
+    verticalScrollBar()->setValue(int(placeAfterEdits(edits, lines, {top, 0}).line));
+}
+
 void TMemo::setColor(TColor color)
 {
     m_color = color;

@@ -2,12 +2,14 @@
 // SPDX-FileCopyrightText: 2026 Seed a506998d maintainers <maintainers@users.noreply.c-seed-a506998d.example>
 #pragma once
 
+#include "platform/core/LineDiff.h"
 #include "platform/core/TColor.h"
 #include "platform/core/TFont.h"
 
 #include <QPlainTextEdit>
 #include <QStringList>
 #include <memory>
+#include <vector>
 
 class QTextBlock;
 
@@ -49,6 +51,11 @@ public:
     void takePreparedLines() const;
     // Empties the editor as one step that Ctrl+Z takes back.
     void clearText();
+    // Makes the lines these, where the edits lead from lines() to them, by
+    // changing only the lines the edits name, as one step: the paragraphs
+    // around keep their breaks, and the caret, the selection and the first
+    // line shown stay with the text they were in (placeAfterEdits).
+    void changeLines(const LineEdits& edits, const QStringList& lines);
 
     TColor color() const { return m_color; }
     void setColor(TColor color);
@@ -103,6 +110,14 @@ private:
     // Paragraphs whose lines count; the empty one after a final break does not.
     int countedBlocks() const;
     void forgetLines(int position, int charsRemoved, int charsAdded);
+    // Where each display line starts in the text, and whether a line break
+    // ends it; one more entry for the end of the text.
+    struct LineStart {
+        int position;
+        bool breakAfter;
+    };
+    std::vector<LineStart> lineStarts() const;
+    LinePlace placeOf(const std::vector<LineStart>& starts, int position) const;
 
     struct LineRule;
     struct Prepared;

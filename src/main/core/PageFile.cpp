@@ -5,6 +5,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/TStream.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QCoreApplication>
 #include <QStringDecoder>
@@ -103,15 +104,68 @@ LoadedPage loadPageFile(const QString& fileName)
     }
     page.whole = page.whole && file.complete;
     page.stamp = file.stamp;
+    if (file.complete)
+        page.digest = pageDigest(file.bytes);
     return page;
 }
 
-FileStamp savePageFile(const TStringList& lines, const QString& fileName)
+FileStamp savePageFile(const TStringList& lines, const QString& fileName, QByteArray* digest)
 {
     const QByteArray bytes = pageFileBytes(lines);
     TFileStream file(fileName, TFileStream::fmCreate);
     file.write(bytes.constData(), int(bytes.size()));
-    return file.commit();
+    const FileStamp stamp = file.commit();
+    if (digest)
+        *digest = pageDigest(bytes);
+    return stamp;
+}
+
+QByteArray pageDigest(const QByteArray& bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
+int conflictCopyOf(const QString& fileName)
+{
+    // Matched by hand, as the names of interrupted saves are: no regular
+    // expression engine for a look at each file the folder gets.
+    const QString name = fileName.section(QLatin1Char('/'), -1);
+    if (name.size() < 10 || !name.startsWith(QLatin1String("MEMO")) || !name.endsWith(QLatin1String(".TXT")))
+        return -1;
+    const char16_t digit = name.at(4).unicode();
+    if (digit < u'1' || digit > u'7')
+        return -1;
+    const QStringView rest = QStringView(name).mid(5, name.size() - 9);
+    const auto digits = [](QStringView s) {
+        return !s.isEmpty() && std::all_of(s.begin(), s.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    };
+    if (rest.startsWith(u".sync-conflict-")) {
+        // YYYYMMDD-HHMMSS-DEVICE
+        const QStringView stamp = rest.mid(15);
+        if (stamp.size() < 17 || !digits(stamp.left(8)) || stamp.at(8) != u'-' || !digits(stamp.mid(9, 6))
+            || stamp.at(15) != u'-')
+            return -1;
+        const QStringView device = stamp.mid(16);
+        const bool letters = std::all_of(device.begin(), device.end(), [](QChar c) {
+            return (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
+        });
+        return letters ? digit - u'1' : -1;
+    }
+    if (!rest.startsWith(u" ("))
+        return -1;
+    QStringView inner = rest.mid(2);
+    // A further copy of the same name: " (2)" at its end.
+    if (inner.endsWith(u')')) {
+        const qsizetype open = inner.lastIndexOf(u" (");
+        if (open > 0 && digits(inner.mid(open + 2, inner.size() - open - 3)))
+            inner = inner.left(open);
+    }
+    if (!inner.endsWith(u')'))
+        return -1;
+    inner.chop(1);
+    if (inner.contains(u'(') || inner.contains(u')'))
+        return -1;
+    return inner.startsWith(u"conflicted copy") || inner.contains(u"'s conflicted copy") ? digit - u'1' : -1;
 }
 
 void createEmptyPageFile(const QString& fileName)

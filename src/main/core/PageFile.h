@@ -35,6 +35,7 @@ struct LoadedPage {
     TStringList lines;
     bool whole = true; // as readPageLines tells, and no more than MaxPageFileBytes
     FileStamp stamp;   // of the version read
+    QByteArray digest; // of its bytes (pageDigest); empty when it was cut off
 };
 // A page file's lines. Only a regular file is read (readRegularFile).
 // Throws EFOpenError, EReadError and the reading errors of readPageLines.
@@ -43,7 +44,19 @@ LoadedPage loadPageFile(const QString& fileName);
 // flushed to disk and then renamed over the old file, so a failed write
 // leaves the old file whole; returns the stamp of the file written. Throws
 // EFCreateError or EWriteError.
-FileStamp savePageFile(const TStringList& lines, const QString& fileName);
+// digest, when given, gets the written bytes' digest.
+FileStamp savePageFile(const TStringList& lines, const QString& fileName, QByteArray* digest = nullptr);
+
+// What tells two versions of a file apart by their bytes alone: a new
+// time stamp, owner or mode is no new version.
+QByteArray pageDigest(const QByteArray& bytes);
+
+// The page (0..6) whose conflict copy a sync tool left under this name
+// beside it, or -1: Syncthing's "MEMO1.sync-conflict-20260101-120000-ABCDEFG.TXT",
+// Nextcloud's "MEMO1 (conflicted copy 2026-01-01 120000).TXT", Dropbox's
+// "MEMO1 (Ann's conflicted copy 2026-01-01).TXT" (with " (1)" before the
+// suffix when there are more).
+int conflictCopyOf(const QString& fileName);
 
 // Creates a missing page file of 0 bytes, never through a link. Nothing is
 // lost if a crash undoes it, so it is not flushed to disk. Throws

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Seed a506998d maintainers <maintainers@users.noreply.c-seed-a506998d.example>
 #include "main/core/PageKeeping.h"
 
+#include "main/core/PageMerge.h"
 #include "main/core/Recovery.h"
 #include "platform/core/DirectoryWatch.h"
 #include "platform/core/Errors.h"
@@ -21,8 +22,12 @@ bool nameTaken(const QString& name)
 }
 } // namespace
 
-PageKeeping::PageKeeping(QObject* parent) : QObject(parent), m_saveTimer(new QTimer(this))
+PageKeeping::PageKeeping(QObject* parent)
+    : QObject(parent), m_copyTimer(new QTimer(this)), m_saveTimer(new QTimer(this))
 {
+    m_copyTimer->setSingleShot(true);
+    m_copyTimer->setObjectName(QStringLiteral("ConflictCopies"));
+    connect(m_copyTimer, &QTimer::timeout, this, &PageKeeping::mergeConflictCopies);
     m_monotonic.start();
     m_clock = [this] { return m_monotonic.elapsed(); };
     m_output = [](const QString& text) {
@@ -49,6 +54,8 @@ void PageKeeping::setSaveTimes(int idleMs, int latestMs)
 }
 
 void PageKeeping::setErrorOutput(Output output) { m_output = std::move(output); }
+
+void PageKeeping::setShownLines(ShownLines lines) { m_shownLines = std::move(lines); }
 
 void PageKeeping::printError(const QString& text) const
 {
@@ -102,7 +109,41 @@ void PageKeeping::read(int i)
     page.keepFile = !loaded.whole;
     page.asRead = true;
     page.stamp = loaded.stamp;
+    page.digest = loaded.digest;
     page.inCommon = Pages[std::size_t(i)];
+    remember(i, Pages[std::size_t(i)], loaded.stamp.modifiedNs);
+}
+
+// A version both had in common, since the time its file got it: an own
+// save's time, or the time another program (a sync tool, on behalf of its
+// author) gave the file, but never before the version it followed.
+void PageKeeping::remember(int i, const TStringList& lines, std::int64_t sinceNs)
+{
+    std::deque<Version>& versions = m_page[std::size_t(i)].versions;
+    if (!versions.empty()) {
+        if (versions.back().lines == lines)
+            return;
+        sinceNs = std::max(sinceNs, versions.back().sinceNs + 1);
+    }
+    versions.push_back({lines, sinceNs});
+    while (versions.size() > KeptVersions)
+        versions.pop_front();
+}
+
+bool PageKeeping::sameBytes(int i, const FileStamp& onDisk)
+{
+    PageState& page = m_page[std::size_t(i)];
+    if (!onDisk.regular || page.digest.isEmpty() || onDisk.size != page.stamp.size)
+        return false;
+    try {
+        const FileContents file = readRegularFile(PageFileName(i), MaxPageFileBytes);
+        if (!file.complete || pageDigest(file.bytes) != page.digest)
+            return false;
+        page.stamp = file.stamp;
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 void PageKeeping::pageShown(int i) { m_shown = i; }
@@ -140,14 +181,37 @@ void PageKeeping::changedOnDisk(const QString& name)
 {
     if (!m_open)
         return;
+    if (const int copyOf = conflictCopyOf(name); copyOf >= 0) {
+        if (!m_copies[std::size_t(copyOf)].contains(name))
+            m_copies[std::size_t(copyOf)].append(name);
+        m_copyTimer->start(CopySettleMs);
+        return;
+    }
+    if (name.isEmpty()) {
+        // Events were lost: conflict copies may have come too.
+        for (const QString& entry : QDir().entryList(QDir::Files | QDir::System))
+            if (const int copyOf = conflictCopyOf(entry); copyOf >= 0 && !m_copies[std::size_t(copyOf)].contains(entry)) {
+                m_copies[std::size_t(copyOf)].append(entry);
+                m_copyTimer->start(CopySettleMs);
+            }
+    }
     for (int i = 0; i < PageCount; ++i) {
         if (!name.isEmpty() && name != PageFileName(i))
             continue;
+        // A copy that waited for its page file to come back.
+        if (!m_copies[std::size_t(i)].isEmpty())
+            m_copyTimer->start(CopySettleMs);
         PageState& page = m_page[std::size_t(i)];
-        // Our own save, or a version already known. A page changed here too
-        // keeps the other version when it is saved.
-        if (fileStamp(PageFileName(i)) == page.stamp || (i == m_shown && Modified))
+        // Our own save, or a version already known.
+        const FileStamp onDisk = fileStamp(PageFileName(i));
+        if (onDisk == page.stamp || sameBytes(i, onDisk))
             continue;
+        if (i == m_shown && Modified) {
+            // Without the user's lines, the save keeps the other version.
+            if (m_shownLines && page.inCommon)
+                mergeFromDisk(i);
+            continue;
+        }
         try {
             read(i);
         } catch (const std::exception& e) {
@@ -162,6 +226,140 @@ void PageKeeping::changedOnDisk(const QString& name)
     }
 }
 
+void PageKeeping::catchUp(int i) { changedOnDisk(PageFileName(i)); }
+
+// The page shown was changed here and its file elsewhere.
+void PageKeeping::mergeFromDisk(int i)
+{
+    PageState& page = m_page[std::size_t(i)];
+    const QString name = PageFileName(i);
+    LoadedPage theirs;
+    try {
+        theirs = loadPageFile(name);
+    } catch (const std::exception&) {
+        return; // kept aside at the save, as anything unreadable
+    }
+    const TStringList mine = m_shownLines();
+    const PageMerge merge = mergePages(*page.inCommon, mine, theirs.lines);
+    QString kept;
+    if (merge.conflict) {
+        try {
+            kept = keepAside(name);
+        } catch (const std::exception&) {
+            return; // the save tries again, and says why when it can't
+        }
+    }
+    page.stamp = theirs.stamp;
+    page.digest = theirs.digest;
+    page.keepFile = !theirs.whole && kept.isEmpty();
+    page.asRead = false;
+    page.unreadable.clear();
+    Pages[std::size_t(i)] = theirs.lines;
+    page.inCommon = theirs.lines;
+    remember(i, theirs.lines, theirs.stamp.modifiedNs);
+    if (!merge.edits.empty())
+        Q_EMIT pageMerged(i, merge.lines, merge.edits);
+    // What is left to save is what the merge kept of the user's changes.
+    Modified = merge.lines != theirs.lines;
+    if (!Modified)
+        stopSchedule();
+    if (!kept.isEmpty())
+        giveNotice(i, QStringLiteral("%1 was changed by another program. That version is kept as %2.")
+                          .arg(absolutePath(name), absolutePath(kept)),
+                   kept);
+}
+
+void PageKeeping::mergeConflictCopies()
+{
+    if (!m_open)
+        return;
+    for (int i = 0; i < PageCount; ++i) {
+        // Syncthing moves the page file aside as the copy, then puts the
+        // other version in its place: that one comes first.
+        if (m_copies[std::size_t(i)].isEmpty() || !fileStamp(PageFileName(i)).regular)
+            continue;
+        catchUp(i);
+        for (const QString& name : std::exchange(m_copies[std::size_t(i)], QStringList()))
+            mergeCopy(i, name);
+    }
+}
+
+void PageKeeping::mergeCopy(int i, const QString& name)
+{
+    // Only a regular file, never through another user's link.
+    const FileStamp stamp = fileStamp(name);
+    if (!stamp.regular)
+        return;
+    if (const auto seen = m_copiesSeen.constFind(name); seen != m_copiesSeen.cend() && *seen == stamp)
+        return;
+    m_copiesSeen.insert(name, stamp);
+    const QString path = absolutePath(name);
+    const QString pagePath = absolutePath(PageFileName(i));
+    LoadedPage copy;
+    try {
+        copy = loadPageFile(name);
+    } catch (const std::exception& e) {
+        giveNotice(i, QStringLiteral("%1, another version of %2 from a sync, cannot be read: %3. It stays where it is.")
+                          .arg(path, pagePath, messageOf(e)),
+                   name);
+        return;
+    }
+    // The text in common when the copy's version was written: the copy of
+    // one of PinNote's own saves goes against the text before that save.
+    const std::deque<Version>& versions = m_page[std::size_t(i)].versions;
+    const auto base = std::find_if(versions.rbegin(), versions.rend(),
+                                   [&](const Version& v) { return v.sinceNs < stamp.modifiedNs; });
+    if (base == versions.rend()) {
+        giveNotice(i, QStringLiteral("%1 is another version of %2 from a sync, older than what PinNote read of it. "
+                                     "It stays where it is.")
+                          .arg(path, pagePath),
+                   name);
+        return;
+    }
+    const bool shown = i == m_shown && m_shownLines;
+    const TStringList mine = shown ? m_shownLines() : Pages[std::size_t(i)];
+    const PageMerge merge = mergePages(base->lines, mine, copy.lines);
+    QString failure;
+    if (merge.lines != mine) {
+        if (shown) {
+            Q_EMIT pageMerged(i, merge.lines, merge.edits);
+            Modified = true;
+            // Saved at once, so that the copy can go.
+            Q_EMIT saveDue();
+            if (Modified)
+                failure = QStringLiteral("the note could not be saved");
+        } else {
+            const TStringList before = std::exchange(Pages[std::size_t(i)], merge.lines);
+            try {
+                write(i, false);
+            } catch (const std::exception& e) {
+                Pages[std::size_t(i)] = before;
+                failure = messageOf(e);
+            }
+        }
+    }
+    if (!failure.isEmpty()) {
+        giveNotice(i, QStringLiteral("%1 is another version of %2 from a sync: %3. It stays where it is.")
+                          .arg(path, pagePath, failure),
+                   name);
+        return;
+    }
+    if (merge.conflict) {
+        giveNotice(i, QStringLiteral("%1 is another version of %2 from a sync, which changed the same lines. "
+                                     "It stays where it is.")
+                          .arg(path, pagePath),
+                   name);
+        return;
+    }
+    try {
+        const QString moved = moveToRecovery(name);
+        m_copiesSeen.remove(name);
+        printError(QStringLiteral("%1 is merged into %2 and kept in %3").arg(path, pagePath, moved));
+    } catch (const std::exception& e) {
+        printError(messageOf(e));
+    }
+}
+
 bool PageKeeping::asksForWraps(int i) const
 {
     const PageState& page = m_page[std::size_t(i)];
@@ -172,10 +370,12 @@ void PageKeeping::write(int i, bool wraps)
 {
     PageState& page = m_page[std::size_t(i)];
     const QString name = PageFileName(i);
-    stopSchedule();
+    const bool shown = i == m_shown;
+    if (shown)
+        stopSchedule();
     page.asRead = false;
     const FileStamp onDisk = fileStamp(name);
-    const bool changedElsewhere = onDisk.regular && onDisk != page.stamp;
+    const bool changedElsewhere = onDisk.regular && onDisk != page.stamp && !sameBytes(i, onDisk);
     // A directory, a FIFO, a device or a socket that took the name since:
     // moved out of the way, as at start, so that the page is a file again.
     const bool noFile = onDisk.exists && !onDisk.regular;
@@ -186,16 +386,19 @@ void PageKeeping::write(int i, bool wraps)
             page.keepFile = false;
             page.stamp = onDisk; // that version is kept now
         }
-        page.stamp = savePageFile(Pages[std::size_t(i)], name);
+        page.stamp = savePageFile(Pages[std::size_t(i)], name, &page.digest);
     } catch (...) {
         page.failing = true;
         throw;
     }
-    Modified = false;
+    if (shown) {
+        Modified = false;
+        m_reportedFailure.clear();
+        m_pauseReported = false;
+    }
     page.failing = false;
     page.inCommon = Pages[std::size_t(i)];
-    m_reportedFailure.clear();
-    m_pauseReported = false;
+    remember(i, Pages[std::size_t(i)], page.stamp.modifiedNs);
     const QString unreadable = std::exchange(page.unreadable, QString());
     if (kept.isEmpty())
         return;

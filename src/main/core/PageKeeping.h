@@ -3,14 +3,17 @@
 #pragma once
 
 #include "main/core/PageFile.h"
+#include "platform/core/LineDiff.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <optional>
 
@@ -56,6 +59,19 @@ public:
     // line ends.
     using Output = std::function<void(const QString& text)>;
     void setErrorOutput(Output output);
+    // The lines the user sees of the page shown, which hold their changes
+    // before a save point puts them into the page. Without them, a page
+    // changed here and on disk is not merged: the other version is kept
+    // aside at the save.
+    using ShownLines = std::function<TStringList()>;
+    void setShownLines(ShownLines lines);
+
+    // How long conflict copies wait for the sync to settle: the page file
+    // the sync tool puts in place comes first.
+    static constexpr int CopySettleMs = 300;
+    // How many of the texts a page and its file had in common are kept to
+    // merge conflict copies against.
+    static constexpr std::size_t KeptVersions = 32;
 
     // --- events
 
@@ -81,11 +97,25 @@ public:
     void sessionEnds();
     bool ending() const { return m_ending; }
     // A file of the folder was written, by PinNote or another program; an
-    // empty name: any of them may have been. A page that still holds what
-    // its file held takes the new version and pageReread is raised; the
-    // page shown, when Modified, keeps its text, and the other version is
-    // kept aside when the page is saved.
+    // empty name: any of them may have been. Only other bytes are another
+    // version: a new time stamp, owner or mode is none. A page that still
+    // holds what its file held takes the new version and pageReread is
+    // raised. The page shown, when Modified, is merged with it (pageMerged)
+    // against the text both had in common; where both changed the same
+    // lines the user's stand, and the other version is kept aside under
+    // the next free ".BAK" name and told of.
+    //
+    // A sync tool's conflict copy of a page (conflictCopyOf) is merged into
+    // the page the same way, once the sync has settled (CopySettleMs),
+    // against the text the page had in common with its file when the copy
+    // was written; merged whole, it goes to the recovery folder, else it
+    // stays and the user is told.
     void changedOnDisk(const QString& name);
+    // Page i's file may have changed since it was last looked at: taken in
+    // as changedOnDisk does, before the page is written.
+    void catchUp(int i);
+    // The conflict copies noticed so far, merged now.
+    void mergeConflictCopies();
 
     // Whether the save of page i needs to know if the editor shows one of
     // its current lines wrapped: only a page still as read from its file
@@ -132,6 +162,14 @@ public:
     // The text PinNote and page i's file last had in common: the file's
     // lines as last read or written. None while it never could be read.
     const std::optional<TStringList>& lastInCommon(int i) const { return m_page[std::size_t(i)].inCommon; }
+    // The texts page i and its file had in common lately, oldest first,
+    // each with the time its file got it (ns since the epoch, as file times
+    // are).
+    struct Version {
+        TStringList lines;
+        std::int64_t sinceNs = 0;
+    };
+    const std::deque<Version>& versions(int i) const { return m_page[std::size_t(i)].versions; }
     // When the save of the page shown is due (on the clock), or -1.
     qint64 saveDueAt() const;
 
@@ -143,6 +181,9 @@ Q_SIGNALS:
     void saveDue();
     // Page i took a version that another program wrote.
     void pageReread(int i);
+    // The page shown, changed here, is to show lines now, a merge with
+    // another version: the edits lead from the lines it shows to them.
+    void pageMerged(int i, const TStringList& lines, const LineEdits& edits);
     // Something the user is to hear of while working (another program's
     // version kept, a save that failed by itself); it went to the error
     // output as well.
@@ -159,6 +200,9 @@ private:
         // as; any other was written by another program.
         FileStamp stamp;
         std::optional<TStringList> inCommon;
+        // Of the bytes of the stamp's version; empty when not known.
+        QByteArray digest;
+        std::deque<Version> versions;
         // Its last save failed.
         bool failing = false;
         // Why the version another program wrote could not be read.
@@ -172,6 +216,12 @@ private:
         QString failure; // why not
     };
     void giveNotice(int i, const QString& text, const QString& kept);
+    void remember(int i, const TStringList& lines, std::int64_t sinceNs);
+    // Whether the file now holds the bytes the page knows; then its stamp
+    // is taken as the page's.
+    bool sameBytes(int i, const FileStamp& onDisk);
+    void mergeFromDisk(int i);
+    void mergeCopy(int i, const QString& name);
     Rescue rescueShownPage();
     QString keepAfterFailedSave(const QString& failure, bool told);
     void printText() const;
@@ -182,6 +232,13 @@ private:
     int m_shown = 0;
     DirectoryWatch* m_watch = nullptr;
     Output m_output;
+    ShownLines m_shownLines;
+
+    // Conflict copies waiting for the sync to settle, and those merged or
+    // told of, as they were then.
+    std::array<QStringList, PageCount> m_copies;
+    QTimer* m_copyTimer;
+    QHash<QString, FileStamp> m_copiesSeen;
 
     // The idle save's schedule.
     Clock m_clock;

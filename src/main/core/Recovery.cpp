@@ -10,6 +10,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -135,6 +136,42 @@ QString writeRecoveryFile(const QByteArray& bytes, const QString& pageFileName, 
         ::unlink(temporary.constData());
         throw EFCreateError(path, systemReason(error));
     }
+}
+
+QString moveToRecovery(const QString& fileName, const QDateTime& when)
+{
+    const QString folder = makeFolder();
+    const QByteArray from = QFile::encodeName(fileName);
+    const FileStamp before = fileStamp(fileName);
+    if (!before.regular)
+        throw EFOpenError(absolutePath(fileName), systemReason(before.exists ? EINVAL : ENOENT));
+    const QFileInfo parts(recoveryFileName(absolutePath(fileName), when));
+    for (int n = 1;; ++n) {
+        QString candidate = parts.fileName();
+        if (n > 1)
+            candidate = parts.completeBaseName() + QStringLiteral("-%1").arg(n)
+                + (parts.suffix().isEmpty() ? QString() : QLatin1Char('.') + parts.suffix());
+        const QString path = folder + QLatin1Char('/') + candidate;
+        if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, QFile::encodeName(path).constData(), RENAME_NOREPLACE)
+            == 0) {
+            syncFolder(QFile::encodeName(folder));
+            return path;
+        }
+        if (errno == EEXIST)
+            continue;
+        if (errno != EXDEV)
+            throw EFCreateError(path, systemReason(errno));
+        break;
+    }
+    // Another file system: a copy, then the original, if nobody changed it
+    // meanwhile.
+    const FileContents contents = readRegularFile(fileName, MaxLeftoverBytes);
+    if (!contents.complete || contents.stamp != before)
+        throw EFOpenError(absolutePath(fileName), systemReason(EBUSY));
+    const QString path = writeRecoveryFile(contents.bytes, absolutePath(fileName), when);
+    if (fileStamp(fileName) == before)
+        ::unlink(from.constData());
+    return path;
 }
 
 QString writeRecoveryFile(const TStringList& lines, const QString& pageFileName, const QDateTime& when)

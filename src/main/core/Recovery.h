@@ -31,6 +31,13 @@ QString writeRecoveryFile(const QByteArray& bytes, const QString& pageFileName,
 QString writeRecoveryFile(const TStringList& lines, const QString& pageFileName,
                           const QDateTime& when = QDateTime::currentDateTime());
 
+// Moves a regular file of the notes folder (a sync tool's conflict copy)
+// into recoveryFolder(), named as a rescue of it would be; a file there is
+// never replaced. Across file systems its bytes are copied and flushed
+// first, and the original goes only while it is still the version copied.
+// Returns the new path. Throws EFCreateError, EFOpenError or EWriteError.
+QString moveToRecovery(const QString& fileName, const QDateTime& when = QDateTime::currentDateTime());
+
 // What clearLeftoverSaves did with the temporary files that an interrupted
 // save of a page file left beside it ("MEMO1.TXT.AbC123").
 struct LeftoverSaves {
