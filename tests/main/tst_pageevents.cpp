@@ -6,6 +6,7 @@
 #include "main/core/PageKeeping.h"
 #include "platform/core/Errors.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
@@ -13,6 +14,7 @@
 #include <QTest>
 
 #include <optional>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,10 +23,22 @@
 // what is said.
 //
 // Steps, separated by "; " (N is a page number, 1 to 7):
-//   file N TEXT     before the start, MEMO<N>.TXT holds the line TEXT
+//   file N TEXT     before the start, MEMO<N>.TXT holds TEXT, written long
+//                   ago
 //   open            the start
-//   type TEXT       the user makes the page shown hold the line TEXT
-//   other N TEXT    another program puts a new MEMO<N>.TXT with that line
+//   type TEXT       the user makes the page shown hold TEXT
+//   other N TEXT    another program puts a new MEMO<N>.TXT holding TEXT
+//   touch N         MEMO<N>.TXT gets a new time stamp and mode and keeps its
+//                   bytes, as a sync tool does after it put the file in
+//                   place: the watch is not told
+//   lost            the watch lost events: any file may have changed
+//   copy NAME TEXT  a sync tool puts a conflict copy holding TEXT beside a
+//                   page, written after every version PinNote knows of
+//   old-copy NAME TEXT
+//                   the same, written before any of them
+//   lose N NAME     a sync tool makes the last save of MEMO<N>.TXT its
+//                   conflict copy NAME (another version comes in its place)
+//   settle          the sync has settled: conflict copies are merged
 //   dir N, fifo N   a directory or a FIFO takes MEMO<N>.TXT's place
 //   remove NAME     a file of the folder goes
 //   pause, save, deactivate, close, end
@@ -36,8 +50,9 @@
 //                   the folder can't be written / can again
 //   tick MS         the clock moves on
 //   rescues K       K recovery files were made so far
-// TEXT "<long>" stands for 5,000 letters without a line break, which no
-// page can read.
+// TEXT holds lines split by "|"; "<long>" stands for 5,000 letters without
+// a line break, which no page can read. A page shows the lines of the
+// editor, which take in what a merge gives them.
 class tst_PageEvents : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -50,6 +65,7 @@ private Q_SLOTS:
 
 private:
     void run(const QString& steps);
+    void savePoint(PageKeeping::SaveFailedAt where, const QString& how);
     QString files() const;
 
     std::optional<QTemporaryDir> m_dir;
@@ -69,7 +85,14 @@ const QByteArray LongLine(5000, 'x');
 
 QByteArray lineBytes(const QString& text)
 {
-    return text == QLatin1String("<long>") ? LongLine : text.toUtf8() + "\r\n";
+    return text == QLatin1String("<long>") ? LongLine : pageFileBytes(text.split(QLatin1Char('|')));
+}
+
+void setTime(const QString& name, std::int64_t ns)
+{
+    const timespec times[2] = {{time_t(ns / 1000000000), long(ns % 1000000000)},
+                               {time_t(ns / 1000000000), long(ns % 1000000000)}};
+    QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(name).constData(), times, 0), 0);
 }
 
 void writeFile(const QString& name, const QByteArray& bytes)
@@ -112,6 +135,16 @@ void tst_PageEvents::init()
     m_keeping->setErrorOutput([this](const QString& text) { m_output += text; });
     connect(&*m_keeping, &PageKeeping::notice, this,
             [this](int, const QString& text) { m_said.append(QStringLiteral("notice: ") + text); });
+    // The editor: what the user typed, and what a merge makes of it.
+    m_keeping->setShownLines([this] { return m_editor; });
+    connect(&*m_keeping, &PageKeeping::pageMerged, this,
+            [this](int, const TStringList& lines, const LineEdits&) { m_editor = lines; });
+    connect(&*m_keeping, &PageKeeping::pageReread, this, [this](int i) {
+        if (i == m_keeping->shownPage())
+            m_editor = m_keeping->Pages[std::size_t(i)];
+    });
+    // A save that comes due at once is the idle save.
+    connect(&*m_keeping, &PageKeeping::saveDue, this, [this] { savePoint(PageKeeping::SaveFailedAt::Pause, QString()); });
     m_editor.clear();
     m_said.clear();
     m_output.clear();
@@ -149,28 +182,35 @@ QString tst_PageEvents::files() const
         QString text = bytes == LongLine ? QStringLiteral("<long>") : QString::fromUtf8(bytes);
         if (text.endsWith(QLatin1String("\r\n")))
             text.chop(2);
+        text.replace(QLatin1String("\r\n"), QLatin1String("|"));
         out.append(name + QLatin1Char('=') + text);
     }
     return out.join(QStringLiteral("; "));
 }
 
+// A save point of the window: the editor's lines into the page, and the
+// page to its file; a failure is said by its rule.
+void tst_PageEvents::savePoint(PageKeeping::SaveFailedAt where, const QString& how)
+{
+    PageKeeping& k = *m_keeping;
+    if (!k.Modified)
+        return;
+    const int shown = k.shownPage();
+    k.Pages[std::size_t(shown)] = m_editor;
+    try {
+        k.write(shown, false);
+    } catch (const std::exception& e) {
+        const auto report = k.saveFailed(where, messageOf(e));
+        // A pause tells through the notice.
+        if (report.tell && !how.isEmpty())
+            m_said.append((report.refuseClose ? QStringLiteral("refused: ") : how) + report.message);
+    }
+}
+
 void tst_PageEvents::run(const QString& steps)
 {
     PageKeeping& k = *m_keeping;
-    const auto savePoint = [&](PageKeeping::SaveFailedAt where, const QString& how) {
-        if (!k.Modified)
-            return;
-        const int shown = k.shownPage();
-        k.Pages[std::size_t(shown)] = m_editor;
-        try {
-            k.write(shown, false);
-        } catch (const std::exception& e) {
-            const auto report = k.saveFailed(where, messageOf(e));
-            // A pause tells through the notice.
-            if (report.tell && !how.isEmpty())
-                m_said.append((report.refuseClose ? QStringLiteral("refused: ") : how) + report.message);
-        }
-    };
+    const auto savePoint = [this](PageKeeping::SaveFailedAt where, const QString& how) { this->savePoint(where, how); };
     for (const QString& step : steps.split(QStringLiteral("; "))) {
         const QString command = step.section(QLatin1Char(' '), 0, 0);
         const QString arg = step.section(QLatin1Char(' '), 1);
@@ -178,12 +218,13 @@ void tst_PageEvents::run(const QString& steps)
         const QString text = arg.section(QLatin1Char(' '), 1);
         if (command == QLatin1String("file")) {
             writeFile(page(n), lineBytes(text));
+            setTime(page(n), std::int64_t(QDateTime::currentSecsSinceEpoch() - 100) * 1000000000);
         } else if (command == QLatin1String("open")) {
             QCOMPARE(k.open(), QStringList());
             k.pageShown(0);
             m_editor = k.Pages[0];
         } else if (command == QLatin1String("type")) {
-            m_editor = TStringList{arg};
+            m_editor = arg.split(QLatin1Char('|'));
             if (!k.Modified && m_editor != k.Pages[std::size_t(k.shownPage())])
                 k.Modified = true;
             if (k.Modified)
@@ -195,6 +236,24 @@ void tst_PageEvents::run(const QString& steps)
                               QFile::encodeName(page(n)).constData()),
                      0);
             k.changedOnDisk(page(n));
+        } else if (command == QLatin1String("touch")) {
+            setTime(page(n), std::int64_t(QDateTime::currentSecsSinceEpoch() + 100) * 1000000000);
+            QVERIFY(QFile::setPermissions(page(n), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        } else if (command == QLatin1String("lost")) {
+            k.changedOnDisk(QString());
+        } else if (command == QLatin1String("copy") || command == QLatin1String("old-copy")) {
+            // Names may hold blanks; the text is the last word.
+            const QString name = arg.section(QLatin1Char(' '), 0, -2);
+            writeFile(name, lineBytes(arg.section(QLatin1Char(' '), -1)));
+            const auto& versions = k.versions(conflictCopyOf(name));
+            setTime(name, command == QLatin1String("copy") ? versions.back().sinceNs + 1000000000
+                                                            : versions.front().sinceNs - 1000000000);
+            k.changedOnDisk(name);
+        } else if (command == QLatin1String("lose")) {
+            QCOMPARE(::rename(QFile::encodeName(page(n)).constData(), QFile::encodeName(text).constData()), 0);
+            k.changedOnDisk(text);
+        } else if (command == QLatin1String("settle")) {
+            k.mergeConflictCopies();
         } else if (command == QLatin1String("dir") || command == QLatin1String("fifo")) {
             QFile::remove(page(n));
             if (command == QLatin1String("dir"))
@@ -242,7 +301,7 @@ void tst_PageEvents::sequences_data()
     QTest::addColumn<QString>("steps");
     QTest::addColumn<QString>("files");
     QTest::addColumn<QStringList>("said");
-    QTest::addColumn<QString>("shown"); // the lines of the page shown at the end
+    QTest::addColumn<QString>("shown"); // the lines the editor shows at the end
     const QString changed = "notice: %1/MEMO1.TXT was changed by another program. That version is kept as %1/";
     const QString denied = "Cannot create file %1/MEMO1.TXT: Permission denied\nThe note is kept in %2/pinnote/MEMO1_*";
 
@@ -252,10 +311,66 @@ void tst_PageEvents::sequences_data()
     QTest::newRow("changed here too: the other version is kept and said")
         << "file 1 old; open; type mine; other 1 theirs; save"
         << "MEMO1.TXT=mine; MEMO1.TXT.BAK=theirs; MEMO2.TXT=" << QStringList{changed + "MEMO1.TXT.BAK."} << "mine";
-    QTest::newRow("rewritten twice while typed in: both versions kept")
-        << "open; type a; other 1 x; pause; type ab; other 1 y; pause"
+    QTest::newRow("the same line rewritten twice while typed in: both versions kept")
+        << "file 1 old; open; type a; other 1 x; pause; type ab; other 1 y; pause"
         << "MEMO1.TXT=ab; MEMO1.TXT.BAK=x; MEMO1.TXT.BAK.1=y; MEMO2.TXT="
         << QStringList{changed + "MEMO1.TXT.BAK.", changed + "MEMO1.TXT.BAK.1."} << "ab";
+    // Changed here and there: merged, and kept aside only where both
+    // changed the same lines.
+    QTest::newRow("other lines: merged at once, nothing kept aside")
+        << "file 1 a|b|c; open; type A|b|c; other 1 a|b|C" << "MEMO1.TXT=a|b|C; MEMO2.TXT=" << QStringList()
+        << "A|b|C";
+    QTest::newRow("other lines: the merge is what the save writes")
+        << "file 1 a|b|c; open; type A|b|c; other 1 a|b|C; pause" << "MEMO1.TXT=A|b|C; MEMO2.TXT="
+        << QStringList() << "A|b|C";
+    QTest::newRow("both appended: both kept, the other program's first")
+        << "file 1 a; open; type a|mine; other 1 a|theirs; pause" << "MEMO1.TXT=a|theirs|mine; MEMO2.TXT="
+        << QStringList() << "a|theirs|mine";
+    QTest::newRow("the same change on both sides: nothing left to save")
+        << "file 1 a; open; type a|x; other 1 a|x; pause" << "MEMO1.TXT=a|x; MEMO2.TXT=" << QStringList() << "a|x";
+    QTest::newRow("the same line: kept aside and told at once, the rest merged")
+        << "file 1 a|b|c; open; type a|B|C; other 1 A|b|c2" << "MEMO1.TXT=A|b|c2; MEMO1.TXT.BAK=A|b|c2; MEMO2.TXT="
+        << QStringList{changed + "MEMO1.TXT.BAK."} << "A|B|C";
+
+    // Only other bytes are another version.
+    QTest::newRow("a new time stamp and mode: nothing read, kept or said")
+        << "file 1 old; open; type mine; touch 1; save" << "MEMO1.TXT=mine; MEMO2.TXT=" << QStringList() << "mine";
+    QTest::newRow("a new time stamp, then lost events: nothing kept or said")
+        << "file 1 old; open; type mine; touch 1; lost; save" << "MEMO1.TXT=mine; MEMO2.TXT=" << QStringList()
+        << "mine";
+    QTest::newRow("a new time stamp after PinNote's own save")
+        << "open; type a; pause; touch 1; type ab; pause" << "MEMO1.TXT=ab; MEMO2.TXT=" << QStringList() << "ab";
+
+    // A sync tool's conflict copy: merged into its page, which is saved,
+    // then moved to the recovery folder; one that can't be merged stays.
+    const QString syncthing = "MEMO1.sync-conflict-20260315-101502-ABCDEF7.TXT";
+    for (const QString& name : {syncthing, QStringLiteral("MEMO1 (conflicted copy 2026-03-15 101502).TXT"),
+                                QStringLiteral("MEMO1 (Ann's conflicted copy 2026-03-15).TXT")})
+        QTest::newRow(qPrintable("a copy merged and moved: " + name))
+            << "file 1 a; open; copy " + name + " a|theirs; settle; rescues 1" << "MEMO1.TXT=a|theirs; MEMO2.TXT="
+            << QStringList() << "a|theirs";
+    QTest::newRow("a copy waits for the sync to settle")
+        << "file 1 a; open; copy " + syncthing + " a|theirs" << syncthing + "=a|theirs; MEMO1.TXT=a; MEMO2.TXT="
+        << QStringList() << "a";
+    QTest::newRow("a copy merged with what is typed")
+        << "file 1 a|b; open; type A|b; copy " + syncthing + " a|B; settle; rescues 1"
+        << "MEMO1.TXT=A|B; MEMO2.TXT=" << QStringList() << "A|B";
+    QTest::newRow("PinNote's own save lost: merged against the text before it")
+        << "file 1 a; open; type a|mine; save; lose 1 " + syncthing + "; other 1 a|theirs; settle; rescues 1"
+        << "MEMO1.TXT=a|mine|theirs; MEMO2.TXT=" << QStringList() << "a|mine|theirs";
+    QTest::newRow("a copy of a page not shown") << "file 2 a; open; copy MEMO2 (conflicted copy 2026-03-15 101502).TXT a|t; "
+                                                   "settle; rescues 1"
+                                                << "MEMO1.TXT=; MEMO2.TXT=a|t" << QStringList() << "";
+    const QString copyStays = "notice: %1/" + syncthing + " is another version of %1/MEMO1.TXT from a sync, ";
+    QTest::newRow("a copy that changed the same lines stays, and is told")
+        << "file 1 a|b; open; type a|X; copy " + syncthing + " a|B; settle; pause; rescues 0"
+        << syncthing + "=a|B; MEMO1.TXT=a|X; MEMO2.TXT="
+        << QStringList{copyStays + "which changed the same lines. It stays where it is."} << "a|X";
+    QTest::newRow("a copy older than what was read stays, and is told")
+        << "file 1 a; open; old-copy " + syncthing + " b; settle; rescues 0"
+        << syncthing + "=b; MEMO1.TXT=a; MEMO2.TXT="
+        << QStringList{copyStays + "older than what PinNote read of it. It stays where it is."} << "a";
+
     QTest::newRow("unreadable version on a page not shown: kept when the page is saved")
         << "file 2 two; open; other 2 <long>; show 2; type mine; save"
         << "MEMO1.TXT=; MEMO2.TXT=mine; MEMO2.TXT.BAK=<long>"
@@ -302,14 +417,14 @@ void tst_PageEvents::sequences_data()
 
     // A notice is said again when its page is next shown, if it still holds.
     QTest::newRow("notice again when the page is next shown, once")
-        << "open; type mine; other 1 theirs; save; show 2; show 1; show 2; show 1"
+        << "file 1 old; open; type mine; other 1 theirs; save; show 2; show 1; show 2; show 1"
         << "MEMO1.TXT=mine; MEMO1.TXT.BAK=theirs; MEMO2.TXT="
         << QStringList{changed + "MEMO1.TXT.BAK.", "again: " + changed.mid(8) + "MEMO1.TXT.BAK."} << "mine";
     QTest::newRow("not again once clicked away")
-        << "open; type mine; other 1 theirs; save; seen; show 2; show 1"
+        << "file 1 old; open; type mine; other 1 theirs; save; seen; show 2; show 1"
         << "MEMO1.TXT=mine; MEMO1.TXT.BAK=theirs; MEMO2.TXT=" << QStringList{changed + "MEMO1.TXT.BAK."} << "mine";
     QTest::newRow("not again once the kept version is gone")
-        << "open; type mine; other 1 theirs; save; remove MEMO1.TXT.BAK; show 2; show 1"
+        << "file 1 old; open; type mine; other 1 theirs; save; remove MEMO1.TXT.BAK; show 2; show 1"
         << "MEMO1.TXT=mine; MEMO2.TXT=" << QStringList{changed + "MEMO1.TXT.BAK."} << "mine";
 }
 
@@ -328,7 +443,7 @@ void tst_PageEvents::sequences()
     for (const QString& s : std::as_const(m_said))
         if (!s.startsWith(QLatin1String("box: ")))
             QVERIFY2(m_output.contains(s.section(QStringLiteral(": "), 1, -1)), qPrintable(m_output));
-    QCOMPARE(m_keeping->Pages[std::size_t(m_keeping->shownPage())].join(QLatin1Char('|')), shown);
+    QCOMPARE(m_editor.join(QLatin1Char('|')), shown);
 }
 
 void tst_PageEvents::idleSaveSchedule_data()
