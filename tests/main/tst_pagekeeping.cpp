@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
 #include <QTimer>
 
 #include <sys/stat.h>
@@ -53,6 +54,10 @@ private Q_SLOTS:
     void readsPageWrittenByAnotherProgram();
     void keepsOtherVersionWhenChangedHereToo();
     void noticeTakesNoKeys();
+    void caretStaysWithTheText_data();
+    void caretStaysWithTheText();
+    void firstLineShownStaysWithTheText();
+    void mergeKeepsParagraphsItDoesNotTouch();
     void largePasteSavesWhatWasTypedFirst_data();
     void largePasteSavesWhatWasTypedFirst();
 };
@@ -338,6 +343,116 @@ void tst_PageKeeping::noticeTakesNoKeys()
     f->TabSet->setTabIndex(0);
     QVERIFY(!notice->isVisible());
     QCOMPARE(fx.notices, QStringList{told});
+}
+
+namespace {
+// The editor's text with "|" where the caret is.
+QString withCaret(TMemo* memo)
+{
+    QString text = memo->toPlainText();
+    return text.insert(memo->textCursor().position(), QLatin1Char('|'));
+}
+
+// Keys for the text, a line break as Return.
+void typeKeys(TMemo* memo, const QString& text)
+{
+    const QStringList parts = text.split(QLatin1Char('\n'));
+    for (qsizetype k = 0; k < parts.size(); ++k) {
+        if (k > 0)
+            QTest::keyClick(memo, Qt::Key_Return);
+        QTest::keyClicks(memo, parts.at(k));
+    }
+}
+
+void placeCaret(TMemo* memo, const QString& marked)
+{
+    QTextCursor c = memo->textCursor();
+    c.setPosition(int(marked.indexOf(QLatin1Char('|'))));
+    memo->setTextCursor(c);
+}
+} // namespace
+
+// Another program's version comes in while the caret is somewhere in the
+// note: the caret stays at its place in the user's text, whatever moved
+// before it. "|" marks the caret.
+void tst_PageKeeping::caretStaysWithTheText_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("before"); // the editor with the caret, after typed
+    QTest::addColumn<QString>("typed");  // typed at the caret; none: a reload
+    QTest::addColumn<QByteArray>("theirs");
+    QTest::addColumn<QString>("after");
+
+    QTest::newRow("reload: a line inserted above") << QByteArray("a\r\nb\r\nc\r\n") << "a\nb\n|c\n" << ""
+                                                  << QByteArray("new\r\na\r\nb\r\nc\r\n") << "new\na\nb\n|c\n";
+    QTest::newRow("reload: the caret's line removed") << QByteArray("a\r\nbb\r\nc\r\n") << "a\nb|b\nc\n" << ""
+                                                     << QByteArray("a\r\nc\r\n") << "a\n|c\n";
+    QTest::newRow("merge: a line inserted above the line typed in")
+        << QByteArray("a\r\nb\r\n") << "a\nb|\n" << "X" << QByteArray("new\r\na\r\nb\r\n") << "new\na\nbX|\n";
+    QTest::newRow("merge: an insertion at the caret")
+        << QByteArray("one\r\ntwo\r\n") << "one\n|two\n" << "X" << QByteArray("one\r\nnew\r\ntwo\r\n")
+        << "one\nnew\nX|two\n";
+    QTest::newRow("merge: a line removed above") << QByteArray("a\r\nb\r\nc\r\n") << "a\nb\nc|\n" << "X"
+                                                << QByteArray("b\r\nc\r\n") << "b\ncX|\n";
+    QTest::newRow("merge: both appended, the caret at the end")
+        << QByteArray("a\r\n") << "a\n|" << "mine\n" << QByteArray("a\r\ntheirs\r\n") << "a\ntheirs\nmine\n|";
+    QTest::newRow("merge: the same line, the user's stays with the caret")
+        << QByteArray("a\r\nb\r\n") << "a\nb|\n" << "X" << QByteArray("a\r\nB\r\n") << "a\nbX|\n";
+}
+
+void tst_PageKeeping::caretStaysWithTheText()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, before);
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, theirs);
+    QFETCH(QString, after);
+    PinNoteFixture fx;
+    fx.write("MEMO1.TXT", file);
+    auto f = fx.form();
+    placeCaret(f->Memo, before);
+    typeKeys(f->Memo, typed);
+    QCOMPARE(f->isModified(), !typed.isEmpty());
+    replaceFile(fx.dir.filePath("MEMO1.TXT"), theirs);
+    QTRY_COMPARE(withCaret(f->Memo), after);
+}
+
+// The line at the top of the note stays there when lines come in above.
+void tst_PageKeeping::firstLineShownStaysWithTheText()
+{
+    PinNoteFixture fx;
+    QByteArray file;
+    for (int k = 1; k <= 12; ++k)
+        file += "line " + QByteArray::number(k) + "\r\n";
+    fx.write("MEMO1.TXT", file);
+    auto f = fx.form();
+    f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+    f->Memo->scrollLines(5);
+    QCOMPARE(f->Memo->topLine(), 5); // "line 6"
+    replaceFile(fx.dir.filePath("MEMO1.TXT"), "new 1\r\nnew 2\r\n" + file);
+    QTRY_COMPARE(f->Memo->lines().size(), 14);
+    QCOMPARE(f->Memo->topLine(), 7);
+    QCOMPARE(f->Memo->lines().at(f->Memo->topLine()), "line 6");
+}
+
+// Only the lines a merge changes are touched: a paragraph the user typed,
+// which the editor wraps, stays one paragraph and goes on wrapping.
+void tst_PageKeeping::mergeKeepsParagraphsItDoesNotTouch()
+{
+    PinNoteFixture fx;
+    fx.write("MEMO1.TXT", "top\r\n");
+    auto f = fx.form();
+    typeAtEnd(f->Memo, "a paragraph long enough to wrap over several lines of the note, typed on and on, word after word, until it fills the window");
+    const QStringList typed = f->Memo->lines();
+    QVERIFY(typed.size() > 3);
+    replaceFile(fx.dir.filePath("MEMO1.TXT"), "TOP\r\n");
+    QTRY_COMPARE(f->Memo->lines().first(), "TOP");
+    QCOMPARE(f->Memo->lines().mid(1), typed.mid(1));
+    QCOMPARE(f->Memo->document()->blockCount(), 2);
+    QVERIFY(f->isModified());
+    QCOMPARE(fx.errors, QStringList());
+    QCOMPARE(fx.notices, QStringList());
 }
 
 void tst_PageKeeping::largePasteSavesWhatWasTypedFirst_data()
