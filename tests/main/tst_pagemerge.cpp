@@ -76,6 +76,8 @@ void tst_PageMerge::merges_data()
         << "a" << "a|mine" << "a|theirs" << "a|theirs|mine" << false << "1:4" << "2:4";
     QTest::newRow("both appended, one line the same: it is kept once")
         << "a" << "a|x|y" << "a|x" << "a|x|y" << false << "2:1" << "2:1";
+    QTest::newRow("both added the same lines in another order: theirs")
+        << "a" << "a|x|y" << "a|y|x" << "a|y|x" << false << "0:1" << "0:1";
     QTest::newRow("both added at the same place in the middle")
         << "a|z" << "a|m|z" << "a|t|z" << "a|t|m|z" << false << "2:1" << "3:1";
     QTest::newRow("both wrote into an empty page") << "-" << "m" << "t" << "t|m" << false << "0:1" << "1:1";

@@ -49,6 +49,32 @@ TStringList region(const TStringList& base, const TStringList& side, const LineE
     return out;
 }
 
+// Keeps the longest strictly rising subsequence of the places (-1: none),
+// and makes the others -1.
+void keepLongestOrderedRun(std::vector<qsizetype>& placed)
+{
+    std::vector<std::size_t> tails;                     // index of the smallest tail of each length
+    std::vector<std::ptrdiff_t> previous(placed.size(), -1); // the entry before each in its run
+    for (std::size_t k = 0; k < placed.size(); ++k) {
+        if (placed[k] < 0)
+            continue;
+        const auto slot = std::lower_bound(tails.begin(), tails.end(), placed[k],
+                                           [&](std::size_t t, qsizetype v) { return placed[t] < v; });
+        if (slot != tails.begin())
+            previous[k] = std::ptrdiff_t(*(slot - 1));
+        if (slot == tails.end())
+            tails.push_back(k);
+        else
+            *slot = k;
+    }
+    std::vector<bool> keep(placed.size(), false);
+    for (std::ptrdiff_t k = tails.empty() ? -1 : std::ptrdiff_t(tails.back()); k >= 0; k = previous[std::size_t(k)])
+        keep[std::size_t(k)] = true;
+    for (std::size_t k = 0; k < placed.size(); ++k)
+        if (!keep[k])
+            placed[k] = -1;
+}
+
 } // namespace
 
 PageMerge mergePages(const TStringList& base, const TStringList& mine, const TStringList& theirs)
@@ -116,18 +142,24 @@ PageMerge mergePages(const TStringList& base, const TStringList& mine, const TSt
         } else if (mineGroup.empty()) {
             merge.lines += theirText;
         } else if (onlyInsertions) {
-            // Both added here: theirs, then what of mine is not in theirs.
-            qsizetype at = 0;
-            for (const LineEdit& e : lineEdits(theirText, mineText)) {
-                for (; at < e.to; ++at)
-                    takeMine(m + at);
-                for (qsizetype k = e.from; k < e.fromEnd; ++k)
-                    merge.lines.append(theirText.at(k));
-                for (; at < e.toEnd; ++at)
-                    takeMine(m + at);
+            // Both added here: theirs, then what of mine theirs does not
+            // hold. Lines both added are kept once, also where the two put
+            // them in another order, as two machines that each took the
+            // other's additions first do.
+            const qsizetype at = merge.lines.size();
+            merge.lines += theirText;
+            std::vector<bool> matched(std::size_t(theirText.size()), false);
+            for (qsizetype k = 0; k < mineText.size(); ++k) {
+                qsizetype same = 0;
+                while (same < theirText.size() && (matched[std::size_t(same)] || theirText.at(same) != mineText.at(k)))
+                    ++same;
+                if (same < theirText.size()) {
+                    matched[std::size_t(same)] = true;
+                    placed[std::size_t(m + k)] = at + same;
+                } else {
+                    takeMine(m + k);
+                }
             }
-            for (; at < mineText.size(); ++at)
-                takeMine(m + at);
         } else {
             merge.conflict = true;
             for (qsizetype k = 0; k < mineText.size(); ++k)
@@ -138,6 +170,9 @@ PageMerge mergePages(const TStringList& base, const TStringList& mine, const TSt
     }
     copyBase(base.size());
 
+    // Lines of mine that went to another order count as replaced: the
+    // longest run that kept its order stays.
+    keepLongestOrderedRun(placed);
     // The edits from mine to the merged page, between the lines of mine
     // that stayed.
     qsizetype fromMine = 0;
