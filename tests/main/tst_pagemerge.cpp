@@ -78,6 +78,12 @@ void tst_PageMerge::merges_data()
         << "a" << "a|x|y" << "a|x" << "a|x|y" << false << "2:1" << "2:1";
     QTest::newRow("both added the same lines in another order: theirs")
         << "a" << "a|x|y" << "a|y|x" << "a|y|x" << false << "0:1" << "0:1";
+    QTest::newRow("inserted there, and here before a line changed: once")
+        << "a|b" << "a|x|B" << "a|x|b" << "a|x|B" << false << "2:1" << "2:1";
+    QTest::newRow("inserted there, and here after a line changed: once")
+        << "a|b|c" << "a|B|x|c" << "a|b|x|c" << "a|B|x|c" << false << "3:1" << "3:1";
+    QTest::newRow("a line saved half typed, then whole, both sides adding one")
+        << "t|b" << "t|a9|b9" << "t|a9|b" << "t|a9|b9" << false << "2:2" << "2:2";
     QTest::newRow("both added at the same place in the middle")
         << "a|z" << "a|m|z" << "a|t|z" << "a|t|m|z" << false << "2:1" << "3:1";
     QTest::newRow("both wrote into an empty page") << "-" << "m" << "t" << "t|m" << false << "0:1" << "1:1";

@@ -49,6 +49,48 @@ TStringList region(const TStringList& base, const TStringList& side, const LineE
     return out;
 }
 
+// A change of one side that replaces lines with new ones beginning (or
+// ending) with the lines the other side inserted just there is that same
+// insertion and the rest: split so, both insertions are seen as one. Two
+// machines that saved a line half typed and then whole meet so.
+LineEdits splitAtInsertions(const LineEdits& side, const TStringList& lines, const LineEdits& other,
+                            const TStringList& otherLines)
+{
+    const auto insertionAt = [&](qsizetype at) -> const LineEdit* {
+        for (const LineEdit& e : other)
+            if (isInsertion(e) && e.from == at)
+                return &e;
+        return nullptr;
+    };
+    const auto same = [&](qsizetype from, const LineEdit& inserted) {
+        for (qsizetype k = 0; k < inserted.toEnd - inserted.to; ++k)
+            if (lines.at(from + k) != otherLines.at(inserted.to + k))
+                return false;
+        return true;
+    };
+    LineEdits out;
+    for (const LineEdit& e : side) {
+        const qsizetype added = e.toEnd - e.to;
+        if (!isInsertion(e) && added > 0) {
+            if (const LineEdit* ins = insertionAt(e.from); ins && ins->toEnd - ins->to <= added && same(e.to, *ins)) {
+                const qsizetype n = ins->toEnd - ins->to;
+                out.push_back({e.from, e.from, e.to, e.to + n});
+                out.push_back({e.from, e.fromEnd, e.to + n, e.toEnd});
+                continue;
+            }
+            if (const LineEdit* ins = insertionAt(e.fromEnd);
+                ins && ins->toEnd - ins->to <= added && same(e.toEnd - (ins->toEnd - ins->to), *ins)) {
+                const qsizetype n = ins->toEnd - ins->to;
+                out.push_back({e.from, e.fromEnd, e.to, e.toEnd - n});
+                out.push_back({e.fromEnd, e.fromEnd, e.toEnd - n, e.toEnd});
+                continue;
+            }
+        }
+        out.push_back(e);
+    }
+    return out;
+}
+
 // Keeps the longest strictly rising subsequence of the places (-1: none),
 // and makes the others -1.
 void keepLongestOrderedRun(std::vector<qsizetype>& placed)
@@ -79,8 +121,10 @@ void keepLongestOrderedRun(std::vector<qsizetype>& placed)
 
 PageMerge mergePages(const TStringList& base, const TStringList& mine, const TStringList& theirs)
 {
-    const LineEdits ours = lineEdits(base, mine);
-    const LineEdits others = lineEdits(base, theirs);
+    const LineEdits plainOurs = lineEdits(base, mine);
+    const LineEdits plainOthers = lineEdits(base, theirs);
+    const LineEdits ours = splitAtInsertions(plainOurs, mine, plainOthers, theirs);
+    const LineEdits others = splitAtInsertions(plainOthers, theirs, plainOurs, mine);
     PageMerge merge;
     // Where each of mine's lines went in the merged page; -1: replaced.
     std::vector<qsizetype> placed(std::size_t(mine.size()), -1);
