@@ -167,6 +167,30 @@ Die Notiz ist in %1 aufbewahrt</translation>
         <source>the text of %1 follows:</source>
         <translation>es folgt der Text von %1:</translation>
     </message>
+    <message>
+        <source>%1, another version of %2 from a sync, cannot be read: %3. It stays where it is.</source>
+        <translation>%1, eine andere Fassung von %2 aus einem Abgleich, kann nicht gelesen werden: %3. Sie bleibt, wo sie ist.</translation>
+    </message>
+    <message>
+        <source>%1 is another version of %2 from a sync, older than what PinNote read of it. It stays where it is.</source>
+        <translation>%1 ist eine andere Fassung von %2 aus einem Abgleich, älter als das, was PinNote davon gelesen hat. Sie bleibt, wo sie ist.</translation>
+    </message>
+    <message>
+        <source>the note could not be saved</source>
+        <translation>die Notiz konnte nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>%1 is another version of %2 from a sync: %3. It stays where it is.</source>
+        <translation>%1 ist eine andere Fassung von %2 aus einem Abgleich: %3. Sie bleibt, wo sie ist.</translation>
+    </message>
+    <message>
+        <source>%1 is another version of %2 from a sync, which changed the same lines. It stays where it is.</source>
+        <translation>%1 ist eine andere Fassung von %2 aus einem Abgleich, die dieselben Zeilen geändert hat. Sie bleibt, wo sie ist.</translation>
+    </message>
+    <message>
+        <source>%1 is merged into %2 and kept in %3</source>
+        <translation>%1 ist in %2 eingearbeitet und in %3 aufbewahrt</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>

@@ -15,8 +15,6 @@ its own, and the user types on both.
    in view."""
 
 import os
-import struct
-import subprocess
 import sys
 import time
 
@@ -59,9 +57,7 @@ class Machine:
     def __init__(self, folder):
         self.folder = folder
         self.desktop = Desktop(640, 400)
-        self.process = self.desktop.start([pinnote], folder)
-        self.window = self.desktop.find_window("PinNote", self.process.pid)
-        self.desktop.activate(self.window)
+        self.process, self.window = self.desktop.start_pinnote([pinnote], folder)
         self.origin = self.desktop.client_origin(self.window)
 
     def append(self, text):
@@ -81,17 +77,10 @@ class Machine:
         return text
 
     def editor_pixels(self):
-        """The note's pixels on the screen, one RGB triple each."""
-        data = subprocess.run(["xwd", "-root", "-silent"], env=self.desktop.env, capture_output=True,
-                              timeout=30, check=True).stdout
-        header_size = struct.unpack(">I", data[0:4])[0]
-        fields = struct.unpack(">25I", data[0:100])
-        bytes_per_line, ncolors = fields[12], fields[19]
-        stride = fields[11] // 8
+        """The note's pixels on the screen."""
+        shot = self.desktop.screenshot()
         x, y = self.origin[0] + 3, self.origin[1]
-        start = header_size + ncolors * 12
-        return [data[start + row * bytes_per_line + (x + k) * stride:start + row * bytes_per_line + (x + k) * stride + 3]
-                for row in range(y, y + 49) for k in range(183)]
+        return [shot.pixel(x + k, row) for row in range(y, y + 49) for k in range(183)]
 
     def boxes(self):
         """Windows titled PinNote besides the main one: message boxes."""

@@ -264,7 +264,7 @@ void PageKeeping::mergeFromDisk(int i)
     if (!Modified)
         stopSchedule();
     if (!kept.isEmpty())
-        giveNotice(i, QStringLiteral("%1 was changed by another program. That version is kept as %2.")
+        giveNotice(i, tr("%1 was changed by another program. That version is kept as %2.")
                           .arg(absolutePath(name), absolutePath(kept)),
                    kept);
 }
@@ -299,7 +299,7 @@ void PageKeeping::mergeCopy(int i, const QString& name)
     try {
         copy = loadPageFile(name);
     } catch (const std::exception& e) {
-        giveNotice(i, QStringLiteral("%1, another version of %2 from a sync, cannot be read: %3. It stays where it is.")
+        giveNotice(i, tr("%1, another version of %2 from a sync, cannot be read: %3. It stays where it is.")
                           .arg(path, pagePath, messageOf(e)),
                    name);
         return;
@@ -310,7 +310,7 @@ void PageKeeping::mergeCopy(int i, const QString& name)
     const auto base = std::find_if(versions.rbegin(), versions.rend(),
                                    [&](const Version& v) { return v.sinceNs < stamp.modifiedNs; });
     if (base == versions.rend()) {
-        giveNotice(i, QStringLiteral("%1 is another version of %2 from a sync, older than what PinNote read of it. "
+        giveNotice(i, tr("%1 is another version of %2 from a sync, older than what PinNote read of it. "
                                      "It stays where it is.")
                           .arg(path, pagePath),
                    name);
@@ -327,7 +327,7 @@ void PageKeeping::mergeCopy(int i, const QString& name)
             // Saved at once, so that the copy can go.
             Q_EMIT saveDue();
             if (Modified)
-                failure = QStringLiteral("the note could not be saved");
+                failure = tr("the note could not be saved");
         } else {
             const TStringList before = std::exchange(Pages[std::size_t(i)], merge.lines);
             try {
@@ -339,13 +339,13 @@ void PageKeeping::mergeCopy(int i, const QString& name)
         }
     }
     if (!failure.isEmpty()) {
-        giveNotice(i, QStringLiteral("%1 is another version of %2 from a sync: %3. It stays where it is.")
+        giveNotice(i, tr("%1 is another version of %2 from a sync: %3. It stays where it is.")
                           .arg(path, pagePath, failure),
                    name);
         return;
     }
     if (merge.conflict) {
-        giveNotice(i, QStringLiteral("%1 is another version of %2 from a sync, which changed the same lines. "
+        giveNotice(i, tr("%1 is another version of %2 from a sync, which changed the same lines. "
                                      "It stays where it is.")
                           .arg(path, pagePath),
                    name);
@@ -354,7 +354,7 @@ void PageKeeping::mergeCopy(int i, const QString& name)
     try {
         const QString moved = moveToRecovery(name);
         m_copiesSeen.remove(name);
-        printError(QStringLiteral("%1 is merged into %2 and kept in %3").arg(path, pagePath, moved));
+        printError(tr("%1 is merged into %2 and kept in %3").arg(path, pagePath, moved));
     } catch (const std::exception& e) {
         printError(messageOf(e));
     }
