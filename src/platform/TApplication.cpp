@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPixmapCache>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QWindow>
@@ -52,6 +53,14 @@ TApplication::TApplication() : QObject(qApp)
         m_appActive = active;
     });
     fusionStyle();
+    // No pictures are kept between paints. The style would keep those of
+    // every button and frame it draws, keyed by the palette: a dialog's
+    // palette is its own, so each showing of a dialog added its set, never
+    // drawn again, until the cache was full (10 MB), and Qt 6.4 keeps the
+    // keys of pictures it drops. A kept picture also wakes the idle program
+    // for the cache's flush. Drawing these few small pictures anew costs
+    // next to nothing.
+    QPixmapCache::setCacheLimit(0);
     m_hints = new HintCycle(this);
     m_hints->setShowHint(true);
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { m_terminating = true; });
