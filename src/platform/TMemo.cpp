@@ -12,16 +12,120 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <algorithm>
-#include <atomic>
 #include <limits>
-#include <thread>
 #include <utility>
 #include <vector>
 
+namespace {
+
+// The display lines of one paragraph as laid out for them alone: where
+// they begin past the first, and the rule they were laid out by.
+class BlockBreaks : public QTextBlockUserData {
+public:
+    int generation = 0;
+    std::vector<int> starts;
+};
+
+// The editor has laid the paragraph out itself; its layout is read where
+// it still has lines.
+constexpr int LaidOutByEditor = 1;
+
+// A long paragraph with no place to break at. Qt's word wrap looks for a
+// break to the end of the paragraph for each line before it breaks
+// anywhere, which takes the square of the paragraph's length; the wrap
+// that breaks anywhere finds the same places at once.
+bool unbroken(const QString& text)
+{
+    if (text.size() < TMemo::UnbrokenLength)
+        return false;
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    const qsizetype next = breaks.toNextBoundary();
+    return next < 0 || next >= text.size();
+}
+
+bool unbroken(const QTextBlock& block)
+{
+    return block.length() > TMemo::UnbrokenLength && unbroken(block.text());
+}
+
+// The editor's own layout, which lays a long unbroken paragraph out by the
+// wrap that needs no break. The document's text option applies to every
+// paragraph, so it is swapped for the one paragraph while it is laid out;
+// a swap tells the layout that the whole text changed, which is ignored.
+class MemoLayout : public QPlainTextDocumentLayout {
+public:
+    using QPlainTextDocumentLayout::QPlainTextDocumentLayout;
+
+    QRectF blockBoundingRect(const QTextBlock& block) const override
+    {
+        if (!block.isValid() || block.layout()->lineCount() > 0)
+            return QPlainTextDocumentLayout::blockBoundingRect(block);
+        QRectF rect;
+        const_cast<MemoLayout*>(this)->withWrapFor(block, [&] {
+            rect = QPlainTextDocumentLayout::blockBoundingRect(block);
+        });
+        QTextBlock(block).setUserState(LaidOutByEditor);
+        return rect;
+    }
+
+protected:
+    void documentChanged(int from, int charsRemoved, int charsAdded) override
+    {
+        if (m_swapping)
+            return;
+        // As Qt's own: a change within one paragraph lays it out at once.
+        const QTextBlock first = document()->findBlock(from);
+        const QTextBlock last = document()->findBlock(std::max(0, from + charsRemoved + charsAdded - 1));
+        if (first != last || !first.isValid()) {
+            QPlainTextDocumentLayout::documentChanged(from, charsRemoved, charsAdded);
+            return;
+        }
+        withWrapFor(first, [&] { QPlainTextDocumentLayout::documentChanged(from, charsRemoved, charsAdded); });
+        if (first.layout()->lineCount() > 0)
+            QTextBlock(first).setUserState(LaidOutByEditor);
+    }
+
+private:
+    template <class F> void withWrapFor(const QTextBlock& block, F layOut)
+    {
+        QTextDocument* doc = document();
+        const QTextOption current = doc->defaultTextOption();
+        const QTextOption::WrapMode normal = m_depth > 0 ? m_normal : current.wrapMode();
+        const QTextOption::WrapMode wanted
+            = normal == QTextOption::WrapAtWordBoundaryOrAnywhere && unbroken(block) ? QTextOption::WrapAnywhere : normal;
+        if (wanted == current.wrapMode()) {
+            layOut();
+            return;
+        }
+        if (m_depth++ == 0)
+            m_normal = normal;
+        QTextOption swapped = current;
+        swapped.setWrapMode(wanted);
+        ++m_swapping;
+        doc->setDefaultTextOption(swapped);
+        --m_swapping;
+        layOut();
+        ++m_swapping;
+        doc->setDefaultTextOption(current);
+        --m_swapping;
+        --m_depth;
+    }
+
+    int m_swapping = 0;
+    int m_depth = 0;
+    QTextOption::WrapMode m_normal = QTextOption::WrapAtWordBoundaryOrAnywhere;
+};
+
+} // namespace
+
 TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent)
 {
+    auto* doc = new QTextDocument(this);
+    doc->setDocumentLayout(new MemoLayout(doc));
+    setDocument(doc);
     setFrameShape(QFrame::NoFrame);
     // Without a frame or scroll bars the viewport, which fills itself,
     // covers the whole editor: what lies beneath is not painted in vain.
@@ -59,36 +163,9 @@ void TMemo::ensureLayoutWidth() const
     viewport()->setAttribute(Qt::WA_PendingResizeEvent, false);
 }
 
-namespace {
-using Spans = std::vector<std::pair<int, int>>;
-
-// The display lines of one paragraph, and the rule they were laid out by.
-class BlockLines : public QTextBlockUserData {
-public:
-    int generation = 0;
-    QStringList lines;
-};
-
-QStringList linesOf(const QString& text, const Spans& spans)
-{
-    QStringList lines;
-    if (spans.empty())
-        lines.append(capLine(text));
-    for (const auto& [start, length] : spans) {
-        QString part = text.mid(start, length);
-        // Shift+Enter breaks the line inside the paragraph; the break
-        // itself is no character of the line.
-        if (part.endsWith(QChar::LineSeparator))
-            part.chop(1);
-        lines.append(capLine(part));
-    }
-    return lines;
-}
-} // namespace
-
 // What decides where a paragraph's lines break. The font carries the
-// viewport's resolution, so a layout made without the viewport, also on
-// another thread, breaks where the editor's own does.
+// viewport's resolution, so a layout made without the viewport breaks
+// where the editor's own does.
 struct TMemo::LineRule {
     QFont font;
     QTextOption option;
@@ -104,43 +181,38 @@ struct TMemo::LineRule {
     }
 
     // Laid out as the editor's own layout lays out each of its paragraphs.
-    Spans spansOf(const QString& text) const
+    std::vector<int> breaksOf(const QString& text) const
     {
         QTextLayout layout(text, font);
-        layout.setTextOption(option);
+        QTextOption o = option;
+        if (o.wrapMode() == QTextOption::WrapAtWordBoundaryOrAnywhere && unbroken(text))
+            o.setWrapMode(QTextOption::WrapAnywhere);
+        layout.setTextOption(o);
         layout.beginLayout();
-        Spans spans;
+        std::vector<int> starts;
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
             line.setLeadingIncluded(true);
             line.setLineWidth(width);
-            spans.emplace_back(line.textStart(), line.textLength());
+            if (line.lineNumber() > 0)
+                starts.push_back(line.textStart());
         }
         layout.endLayout();
-        return spans;
+        return starts;
     }
 };
 
-// The lines of a text given to setLines, laid out by a thread of their own.
-// The thread writes only lines and wraps; they are read after the join. A
-// line that is a whole paragraph shares the page's own string.
-struct TMemo::Prepared {
-    LineRule rule;
+// The lines last known to be the editor's (put in, or read), and what the
+// text has done since.
+struct TMemo::Known {
+    QStringList lines;
+    qsizetype characters = 0;     // in the lines
+    qsizetype textCharacters = 0; // in the text then, line breaks not counted
     int generation = 0;
-    QStringList texts;
-    std::vector<QStringList> lines;
-    bool wraps = false;
-    bool complete = false;
-    std::atomic<bool> cancelled{false};
-    std::thread thread;
-    int serial = 0;
-    bool taken = false;
-
-    ~Prepared()
-    {
-        cancelled = true;
-        if (thread.joinable())
-            thread.join();
-    }
+    qsizetype paragraphs = 0;     // in the text then
+    int lossless = -1;            // unknown, no, yes: no paragraph's lines left a character out
+    int changes = 0;
+    int changeFrom = 0;           // of the last change, in the text now
+    int changeTo = 0;
 };
 
 TMemo::~TMemo() = default;
@@ -158,61 +230,51 @@ int TMemo::lineRuleGeneration() const
     return m_generation;
 }
 
-void TMemo::takePreparedLines() const
+namespace {
+void appendLines(QStringList& out, const QString& text, const std::vector<int>& starts)
 {
-    if (!m_prepared || m_prepared->taken)
-        return;
-    Prepared& job = *m_prepared;
-    job.taken = true;
-    // Not shown yet: the paragraphs are laid out as they are read.
-    if (!job.thread.joinable())
-        return;
-    job.thread.join();
-    if (job.cancelled || job.generation != lineRuleGeneration())
-        return;
-    // The paragraphs before and after those edited since still hold the
-    // texts the lines were laid out for.
-    const int counted = countedBlocks();
-    const auto hand = [&](QTextBlock block, qsizetype k) {
-        const auto* kept = static_cast<BlockLines*>(block.userData());
-        if (kept && kept->generation == job.generation)
-            return true;
-        if (block.text() != job.texts.at(k))
-            return false;
-        auto* built = new BlockLines;
-        built->generation = job.generation;
-        built->lines = std::move(job.lines[std::size_t(k)]);
-        block.setUserData(built);
-        return true;
-    };
-    int front = 0;
-    QTextBlock block = document()->begin();
-    for (; front < counted && front < job.texts.size() && hand(block, front); ++front)
-        block = block.next();
-    QTextBlock back = document()->findBlockByNumber(counted - 1);
-    for (qsizetype k = job.texts.size() - 1, b = counted - 1; k >= front && b >= front && hand(back, k); --k, --b)
-        back = back.previous();
-    job.lines.clear();
+    qsizetype from = 0;
+    for (std::size_t k = 0; k <= starts.size(); ++k) {
+        const qsizetype to = k < starts.size() ? starts[k] : text.size();
+        QString part = k == 0 && starts.empty() ? text : text.mid(from, to - from);
+        // Shift+Enter breaks the line inside the paragraph; the break
+        // itself is no character of the line.
+        if (part.endsWith(QChar::LineSeparator))
+            part.chop(1);
+        out.append(capLine(part));
+        from = to;
+    }
+}
+} // namespace
+
+const std::vector<int>& TMemo::blockBreaks(const QTextBlock& block, int generation) const
+{
+    auto* kept = static_cast<BlockBreaks*>(block.userData());
+    if (kept && kept->generation == generation)
+        return kept->starts;
+    kept = new BlockBreaks;
+    kept->generation = generation;
+    // Where the editor has laid the paragraph out, its lines are read;
+    // only the others are laid out here.
+    const QTextLayout* shown = block.userState() == LaidOutByEditor ? block.layout() : nullptr;
+    if (shown && shown->lineCount() > 0) {
+        for (int i = 1; i < shown->lineCount(); ++i)
+            kept->starts.push_back(shown->lineAt(i).textStart());
+    } else {
+        kept->starts = m_rule->breaksOf(block.text());
+    }
+    QTextBlock(block).setUserData(kept); // drops what was kept before
+    return kept->starts;
 }
 
-const QStringList& TMemo::blockLines(const QTextBlock& block, int generation) const
+QStringList TMemo::blockLines(const QTextBlock& block, int generation) const
 {
-    auto* kept = static_cast<BlockLines*>(block.userData());
-    if (!kept || kept->generation != generation) {
-        takePreparedLines();
-        kept = static_cast<BlockLines*>(block.userData());
-    }
-    if (!kept || kept->generation != generation) {
-        kept = new BlockLines;
-        kept->generation = generation;
-        const QString text = block.text();
-        kept->lines = linesOf(text, m_rule->spansOf(text));
-        QTextBlock(block).setUserData(kept); // drops what was kept before
-    }
-    return kept->lines;
+    QStringList out;
+    appendLines(out, block.text(), blockBreaks(block, generation));
+    return out;
 }
 
-// An edit drops the kept lines of the paragraphs it touched; a paragraph
+// An edit drops the kept breaks of the paragraphs it touched; a paragraph
 // split or joined by it lies within the same range.
 void TMemo::forgetLines(int position, int, int charsAdded)
 {
@@ -220,8 +282,14 @@ void TMemo::forgetLines(int position, int, int charsAdded)
     const QTextBlock last = document()->findBlock(position + charsAdded);
     for (; block.isValid(); block = block.next()) {
         block.setUserData(nullptr);
+        block.setUserState(-1);
         if (block == last)
             break;
+    }
+    if (m_known) {
+        ++m_known->changes;
+        m_known->changeFrom = position;
+        m_known->changeTo = position + charsAdded;
     }
 }
 
@@ -231,21 +299,73 @@ int TMemo::countedBlocks() const
     return document()->blockCount() - (document()->lastBlock().length() <= 1 ? 1 : 0);
 }
 
+qsizetype TMemo::charactersWithoutBreaks() const
+{
+    // Each paragraph counts one character for its break, the last one too.
+    return qsizetype(document()->characterCount()) - document()->blockCount();
+}
+
+void TMemo::knowLines(const QStringList& lines, bool filled) const
+{
+    auto known = std::make_unique<Known>();
+    known->lines = lines;
+    for (const QString& line : lines)
+        known->characters += line.size();
+    known->textCharacters = charactersWithoutBreaks();
+    known->generation = m_generation;
+    known->paragraphs = countedBlocks();
+    if (!filled) // the lines read are the display lines of that text
+        known->lossless = known->characters == known->textCharacters ? 1 : 0;
+    m_known = std::move(known);
+}
+
+bool TMemo::charactersDiffer(const QStringList& other) const
+{
+    Known* known = m_known.get();
+    if (!known || known->changes != 1 || known->generation != m_generation || other.size() != known->lines.size())
+        return false;
+    // The same lines as known, string for string.
+    for (qsizetype k = 0; k < other.size(); ++k)
+        if (other.at(k).constData() != known->lines.at(k).constData() || other.at(k).size() != known->lines.at(k).size())
+            return false;
+    const auto keepsAll = [](const QString& text) {
+        return text.size() <= MaxLineLength && !text.contains(QChar::LineSeparator);
+    };
+    if (known->lossless < 0) {
+        // The text put in was these lines, one paragraph each, when it has
+        // as many paragraphs and characters; a line no longer than a line
+        // may be, without a break inside, is all on its display lines.
+        known->lossless = known->characters == known->textCharacters && known->paragraphs == known->lines.size()
+            && std::all_of(known->lines.begin(), known->lines.end(), keepsAll);
+    }
+    if (!known->lossless)
+        return false;
+    // Every paragraph but those of the change holds all its characters on
+    // its display lines; those of the change are counted.
+    qsizetype lost = 0;
+    for (QTextBlock block = document()->findBlock(known->changeFrom); block.isValid(); block = block.next()) {
+        const QString text = block.text();
+        if (!keepsAll(text)) {
+            qsizetype kept = 0;
+            for (const QString& line : blockLines(block, m_generation))
+                kept += line.size();
+            lost += text.size() - kept;
+        }
+        if (block.position() + block.length() > known->changeTo)
+            break;
+    }
+    return charactersWithoutBreaks() - lost != known->characters;
+}
+
 QStringList TMemo::lines() const
 {
     const int generation = lineRuleGeneration();
-    std::vector<const QStringList*> parts;
-    parts.reserve(std::size_t(countedBlocks()));
-    qsizetype count = 0;
-    int left = countedBlocks();
-    for (QTextBlock block = document()->begin(); left > 0; block = block.next(), --left) {
-        parts.push_back(&blockLines(block, generation));
-        count += parts.back()->size();
-    }
     QStringList out;
-    out.reserve(count);
-    for (const QStringList* part : parts)
-        out += *part;
+    int left = countedBlocks();
+    out.reserve(left);
+    for (QTextBlock block = document()->begin(); left > 0; block = block.next(), --left)
+        appendLines(out, block.text(), blockBreaks(block, generation));
+    knowLines(out, false);
     return out;
 }
 
@@ -256,16 +376,21 @@ bool TMemo::linesEqual(const QStringList& other) const
     // Every paragraph is at least one line.
     if (left > other.size())
         return false;
+    if (charactersDiffer(other))
+        return false;
     qsizetype k = 0;
     for (QTextBlock block = document()->begin(); left > 0; block = block.next(), --left) {
-        const QStringList& part = blockLines(block, generation);
+        const QStringList part = blockLines(block, generation);
         if (k + part.size() > other.size())
             return false;
         for (const QString& line : part)
             if (line != other.at(k++))
                 return false;
     }
-    return k == other.size();
+    if (k != other.size())
+        return false;
+    knowLines(other, false);
+    return true;
 }
 
 int TMemo::lineCount() const { return lineCount(std::numeric_limits<int>::max()); }
@@ -276,10 +401,10 @@ int TMemo::lineCount(int limit) const
     int left = countedBlocks();
     if (left >= limit)
         return limit;
-    auto* layout = static_cast<QPlainTextDocumentLayout*>(document()->documentLayout());
+    QAbstractTextDocumentLayout* layout = document()->documentLayout();
     int count = 0;
     for (QTextBlock block = document()->begin(); left > 0; block = block.next(), --left) {
-        layout->ensureBlockLayout(block);
+        layout->blockBoundingRect(block); // lays the paragraph out, as the editor does
         count += std::max(1, block.layout()->lineCount());
         if (count >= limit)
             return limit;
@@ -292,17 +417,31 @@ QStringList TMemo::displayLinesOf(const QStringList& lines) const
     lineRuleGeneration();
     QStringList out;
     for (const QString& text : lines)
-        out += linesOf(text, m_rule->spansOf(text));
+        appendLines(out, text, m_rule->breaksOf(text));
     return out;
 }
 
+// The paragraphs that still hold their line's text are those of the
+// editor, laid out once for the lines too; only the others are laid out
+// here.
 bool TMemo::anyLineWraps(const QStringList& lines) const
 {
     const int generation = lineRuleGeneration();
-    takePreparedLines();
-    if (m_prepared && m_prepared->complete && m_prepared->generation == generation && m_prepared->texts == lines)
-        return m_prepared->wraps;
-    return std::any_of(lines.begin(), lines.end(), [&](const QString& text) { return m_rule->spansOf(text).size() > 1; });
+    const int counted = countedBlocks();
+    qsizetype front = 0;
+    QTextBlock block = document()->begin();
+    for (; front < counted && front < lines.size() && block.text() == lines.at(front); ++front, block = block.next())
+        if (!blockBreaks(block, generation).empty())
+            return true;
+    qsizetype back = lines.size() - 1;
+    block = document()->findBlockByNumber(counted - 1);
+    for (int b = counted - 1; back >= front && b >= front && block.text() == lines.at(back); --back, --b, block = block.previous())
+        if (!blockBreaks(block, generation).empty())
+            return true;
+    for (qsizetype k = front; k <= back; ++k)
+        if (!m_rule->breaksOf(lines.at(k)).empty())
+            return true;
+    return false;
 }
 
 void TMemo::setLines(const QStringList& lines)
@@ -319,51 +458,14 @@ void TMemo::setLines(const QStringList& lines)
     // The width first: a width that comes after the text lays it all out
     // again.
     ensureLayoutWidth();
-    m_prepared.reset();
     // The document's own replacement: the editor's would then give all of
     // the new text the same, empty format once more, a tenth of the time
     // a big page takes to come in.
     document()->setPlainText(text);
     setTextCursor(QTextCursor(document()));
     document()->setModified(false);
-    if (text.size() < PreparedTextLength)
-        return;
-    auto job = std::make_unique<Prepared>();
-    job->generation = lineRuleGeneration();
-    job->rule = *m_rule;
-    job->texts = lines;
-    job->lines.resize(std::size_t(lines.size()));
-    job->serial = ++m_preparedSerial;
-    m_prepared = std::move(job);
-}
-
-// Once the editor has shown the text: a thread that starts before the
-// first paint makes the paint wait while it loads its own copy of the font.
-void TMemo::paintEvent(QPaintEvent* event)
-{
-    QPlainTextEdit::paintEvent(event);
-    if (m_prepared && !m_prepared->thread.joinable() && !m_prepared->taken)
-        startPreparing();
-}
-
-void TMemo::startPreparing()
-{
-    Prepared* p = m_prepared.get();
-    p->thread = std::thread([p, self = this, serial = p->serial] {
-        for (qsizetype k = 0; k < p->texts.size() && !p->cancelled; ++k) {
-            const Spans spans = p->rule.spansOf(p->texts.at(k));
-            p->lines[std::size_t(k)] = linesOf(p->texts.at(k), spans);
-            p->wraps = p->wraps || spans.size() > 1;
-        }
-        p->complete = !p->cancelled;
-        // Handed over while the user does nothing, rather than in the
-        // first key's time. The editor waits for this thread before it
-        // goes, so it is there to take the call.
-        QMetaObject::invokeMethod(self, [self, serial] {
-            if (self->m_prepared && self->m_prepared->serial == serial)
-                self->takePreparedLines();
-        }, Qt::QueuedConnection);
-    });
+    lineRuleGeneration();
+    knowLines(lines, true);
 }
 
 void TMemo::clearText()

@@ -18,10 +18,14 @@ class QTextBlock;
 // empty line after a final line break is not counted. They are the same
 // whether the editor is shown or hidden.
 //
-// Each paragraph keeps the display lines last built for it until its text
-// or its line breaks change, so that reading the lines of a big page costs
-// only the paragraphs changed since the last reading. The lines of a big
-// text put in by setLines are built on a thread of their own meanwhile.
+// The editor lays out only what it shows. The display lines are built when
+// they are asked for, from the layout the editor already made of a
+// paragraph wherever it has one; a paragraph laid out for them alone keeps
+// where its lines break until its text or what decides its breaks changes,
+// so that no paragraph is laid out twice for the same width and font. A
+// long paragraph with no place to break at is laid out by a wrap that
+// needs none (Qt's own takes the square of its length to find that out),
+// and breaks at the same places.
 class TMemo : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -35,20 +39,18 @@ public:
     // display line.
     bool anyLineWraps(const QStringList& lines) const;
     // Whether the lines are exactly these, read only as far as the first
-    // difference.
+    // difference. Compared with the lines last put in by setLines or read,
+    // a text whose characters changed differs without being laid out.
     bool linesEqual(const QStringList& other) const;
     int lineCount() const;
     // The line count, but no more than limit: only as many paragraphs are
     // laid out as it takes to know.
     int lineCount(int limit) const;
     // Replaces the whole text by the lines, each followed by a line break.
-    // From PreparedTextLength characters on, their display lines are built
-    // on a thread of their own, from the editor's first paint on.
     void setLines(const QStringList& lines);
-    static constexpr qsizetype PreparedTextLength = 16 * 1024;
-    // Waits for those lines and hands them to the paragraphs that still
-    // hold the same text; reading the lines does so by itself.
-    void takePreparedLines() const;
+    // From this length on, a paragraph with no place to break at is laid
+    // out by the wrap that needs none.
+    static constexpr qsizetype UnbrokenLength = 1024;
     // Empties the editor as one step that Ctrl+Z takes back.
     void clearText();
     // Makes the lines these, where the edits lead from lines() to them, by
@@ -90,7 +92,6 @@ Q_SIGNALS:
     void OnInsert(qsizetype length);
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -100,13 +101,14 @@ protected:
     void insertFromMimeData(const QMimeData* source) override;
 
 private:
-    void startPreparing();
     void applyPalette();
     void ensureLayoutWidth() const;
     // Counts the changes of what decides where lines break: the font, the
     // text's options, the width.
     int lineRuleGeneration() const;
-    const QStringList& blockLines(const QTextBlock& block, int generation) const;
+    // Where the paragraph's display lines begin, past its first.
+    const std::vector<int>& blockBreaks(const QTextBlock& block, int generation) const;
+    QStringList blockLines(const QTextBlock& block, int generation) const;
     // Paragraphs whose lines count; the empty one after a final break does not.
     int countedBlocks() const;
     void forgetLines(int position, int charsRemoved, int charsAdded);
@@ -118,13 +120,19 @@ private:
     };
     std::vector<LineStart> lineStarts() const;
     LinePlace placeOf(const std::vector<LineStart>& starts, int position) const;
+    // The text's characters, line breaks not counted.
+    qsizetype charactersWithoutBreaks() const;
+    // Whether the text, changed once since the lines were last known, can
+    // no longer show these lines: the characters its display lines hold
+    // are not theirs in number.
+    bool charactersDiffer(const QStringList& other) const;
+    void knowLines(const QStringList& lines, bool filled) const;
 
     struct LineRule;
-    struct Prepared;
+    struct Known;
     mutable std::unique_ptr<LineRule> m_rule;
     mutable int m_generation = 0;
-    mutable std::unique_ptr<Prepared> m_prepared;
-    int m_preparedSerial = 0;
+    mutable std::unique_ptr<Known> m_known;
 
     TColor m_color = clWindow;
     TFont m_font;

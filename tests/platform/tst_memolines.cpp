@@ -18,8 +18,11 @@ private Q_SLOTS:
     void keptLinesFollowEveryEdit();
     void linesEqual_data();
     void linesEqual();
-    void preparedLinesAreTheEditors_data();
-    void preparedLinesAreTheEditors();
+    void changeDecidedAsByTheLines_data();
+    void changeDecidedAsByTheLines();
+    void changedCharactersNeedNoLayout();
+    void unbrokenLinesBreakAsWordWrap_data();
+    void unbrokenLinesBreakAsWordWrap();
 };
 
 namespace {
@@ -38,6 +41,11 @@ enum Edit {
     Narrower,
     LargerFont,
     Centred,
+    SameCharacter,
+    SeparatorAtWrapPoint,
+    MarkPastTheCap,
+    TypeCharacter,
+    DeleteCharacter,
 };
 
 const QString sample = QStringLiteral(
@@ -158,6 +166,27 @@ void apply(TMemo& memo, Edit edit)
     case Centred:
         memo.setAlignment(Qt::AlignHCenter);
         break;
+    case SameCharacter: // the text as it was
+        c.setPosition(1);
+        c.setPosition(2, QTextCursor::KeepAnchor);
+        c.insertText(memo.document()->toPlainText().mid(1, 1));
+        break;
+    case SeparatorAtWrapPoint:
+        c.setPosition(wrapPoint(memo, 1));
+        c.insertText(QString(QChar::LineSeparator));
+        break;
+    case MarkPastTheCap: // unseen: the display line keeps 255 characters
+        c.setPosition(memo.document()->findBlockByNumber(2).position() + 280);
+        c.insertText(QString(QChar(0x0301)));
+        break;
+    case TypeCharacter:
+        c.setPosition(memo.document()->findBlockByNumber(3).position() + 3);
+        c.insertText(QStringLiteral("q"));
+        break;
+    case DeleteCharacter:
+        c.setPosition(4);
+        c.deleteChar();
+        break;
     }
 }
 } // namespace
@@ -253,52 +282,141 @@ void tst_MemoLines::linesEqual()
     QCOMPARE(memo.lines() == other, equal);
 }
 
-// A big text's lines, laid out on a thread of their own, are the lines the
-// editor shows, whatever happens to the text or its rule meanwhile; and
-// they tell whether a line of the text wraps.
-void tst_MemoLines::preparedLinesAreTheEditors_data()
+// After one change the editor decides whether its lines are still those
+// it was given, or last read, as the lines themselves would: also where the
+// text changed but its display lines did not (a break moved to where the
+// line wraps, a mark past the 255 characters a line keeps).
+void tst_MemoLines::changeDecidedAsByTheLines_data()
 {
     QTest::addColumn<int>("edit");
-    QTest::addColumn<bool>("handedOver");
-    QTest::addColumn<bool>("wrapping");
-    QTest::addRow("nothing changed") << -1 << true << true;
-    QTest::addRow("nothing wraps") << -1 << true << false;
-    QTest::addRow("read at once") << -1 << false << true;
-    for (const auto& [name, edit] : {std::pair{"typing inside a wrapped paragraph", TypeInWrappedParagraph},
-                                     {"joining two paragraphs", JoinParagraphs},
-                                     {"undoing a new paragraph", UndoOnly},
-                                     {"a line break inside a paragraph", LineSeparator},
-                                     {"a narrower editor", Narrower},
-                                     {"a larger font", LargerFont}}) {
-        QTest::addRow("%s, before the handover", name) << int(edit) << false << true;
-        QTest::addRow("%s, after the handover", name) << int(edit) << true << true;
+    QTest::addColumn<bool>("filled");
+    const std::pair<const char*, Edit> edits[] = {
+        {"typing a character", TypeCharacter},
+        {"deleting a character", DeleteCharacter},
+        {"replacing a character", ReplaceCharacter},
+        {"the same character over itself", SameCharacter},
+        {"a break at the wrap point", BreakAtWrapPoint},
+        {"a line break at the wrap point", SeparatorAtWrapPoint},
+        {"joining two paragraphs", JoinParagraphs},
+        {"a mark past the cap", MarkPastTheCap},
+        {"clearing", ClearAll},
+    };
+    for (const auto& [name, edit] : edits) {
+        QTest::addRow("%s, after the lines were read", name) << int(edit) << false;
+        QTest::addRow("%s, after the lines were put in", name) << int(edit) << true;
     }
 }
 
-void tst_MemoLines::preparedLinesAreTheEditors()
+void tst_MemoLines::changeDecidedAsByTheLines()
 {
     QFETCH(int, edit);
-    QFETCH(bool, handedOver);
-    QFETCH(bool, wrapping);
+    QFETCH(bool, filled);
+    // A paragraph of 300 characters that shows as one: a letter and its marks.
+    const QString marks = QStringLiteral("a") + QString(299, QChar(0x0301));
+    const QString text = sample.section(QLatin1Char('\n'), 0, 1) + QLatin1Char('\n') + marks + QLatin1Char('\n')
+        + sample.section(QLatin1Char('\n'), 3);
+    TMemo memo;
+    memo.setGeometry(0, 0, 183, 49);
+    memo.setMemoFont(arial(-11));
+    QStringList known;
+    if (filled) {
+        known = text.split(QLatin1Char('\n'));
+        memo.setLines(known);
+    } else {
+        memo.setPlainText(text);
+        known = memo.lines();
+    }
+    apply(memo, Edit(edit));
+    TMemo fresh;
+    setUp(fresh, memo.document()->toRawText());
+    const bool equal = fresh.lines() == known;
+    QCOMPARE(memo.linesEqual(known), equal);
+    if (edit == MarkPastTheCap || edit == SameCharacter)
+        QVERIFY(equal || filled); // the rows where the text changed and its lines did not
+}
+
+// The first change of a big page's characters is told without laying out
+// one paragraph for the lines.
+void tst_MemoLines::changedCharactersNeedNoLayout()
+{
     QStringList page;
-    for (int i = 0; page.join(QLatin1Char('\n')).size() < TMemo::PreparedTextLength; ++i)
-        page << (wrapping && i % 7 == 1 ? QStringLiteral("a paragraph long enough to wrap, number %1, in the editor").arg(i)
-                                         : QStringLiteral("line %1").arg(i));
+    for (int i = 0; i < 3000; ++i)
+        page << QStringLiteral("a paragraph long enough to wrap, number %1, in the editor").arg(i);
     TMemo memo;
     memo.setGeometry(0, 0, 183, 49);
     memo.setMemoFont(arial(-11));
     memo.setLines(page);
-    memo.show(); // the lines are laid out from the first paint on
+    memo.show();
     QVERIFY(QTest::qWaitForWindowExposed(&memo));
-    if (handedOver)
-        memo.takePreparedLines();
-    QCOMPARE(memo.anyLineWraps(page), wrapping);
-    QCOMPARE(memo.anyLineWraps(page.mid(1, 4)), wrapping); // laid out anew
-    if (edit >= 0)
-        apply(memo, Edit(edit));
-    const QStringList got = memo.lines(); // first: it delivers a pending width
-    QCOMPARE(got, shownLines(memo));
-    QVERIFY(memo.linesEqual(got));
+    QTest::keyClick(&memo, Qt::Key_X);
+    QVERIFY(!memo.linesEqual(page));
+    int kept = 0;
+    for (QTextBlock block = memo.document()->begin(); block.isValid(); block = block.next())
+        kept += block.userData() ? 1 : 0;
+    QCOMPARE(kept, 0);
+    // Read, then changed again: the same.
+    const QStringList read = memo.lines();
+    QTest::keyClick(&memo, Qt::Key_Backspace);
+    QVERIFY(!memo.linesEqual(read));
+    QCOMPARE(memo.lines().size(), read.size());
+}
+
+// A long paragraph without a place to break at is laid out by the wrap
+// that needs none; its lines are those that word wrap gives, in the
+// editor's own layout and in its lines alike. Short and mixed paragraphs
+// keep word wrap.
+void tst_MemoLines::unbrokenLinesBreakAsWordWrap_data()
+{
+    QTest::addColumn<QString>("text");
+    const auto times = [](const QString& piece, int n) { return piece.repeated(n); };
+    QTest::newRow("short words") << QStringLiteral("one two three four five six seven eight nine ten");
+    QTest::newRow("short, unbroken") << times(QStringLiteral("x"), 300);
+    QTest::newRow("letters") << times(QStringLiteral("abcdefghij"), 400);
+    QTest::newRow("digits") << times(QStringLiteral("0123456789"), 300);
+    QTest::newRow("joined by no-break spaces") << times(QStringLiteral("word") + QChar(0x00A0), 500);
+    QTest::newRow("letters and their marks") << times(QStringLiteral("e") + QChar(0x0301), 900);
+    QTest::newRow("beyond the basic plane") << times(QString::fromUtf8("\xF0\x9D\x90\x80"), 800);
+    QTest::newRow("mixed: words, then unbroken") << QStringLiteral("some words first ") + times(QStringLiteral("y"), 2500);
+    QTest::newRow("mixed: unbroken, then words") << times(QStringLiteral("z"), 2500) + QStringLiteral(" and words after");
+    QTest::newRow("mixed: a break inside") << times(QStringLiteral("k"), 1500) + QChar::LineSeparator + times(QStringLiteral("m"), 1500);
+}
+
+void tst_MemoLines::unbrokenLinesBreakAsWordWrap()
+{
+    QFETCH(QString, text);
+    TMemo memo;
+    memo.setGeometry(0, 0, 183, 49);
+    memo.setMemoFont(arial(-11));
+    memo.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&memo));
+    // Qt's word wrap, as the editor lays out a paragraph.
+    QTextLayout layout(text, QFont(memo.document()->defaultFont(), memo.viewport()));
+    QTextOption option = memo.document()->defaultTextOption();
+    QCOMPARE(option.wrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QStringList expected;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLeadingIncluded(true);
+        line.setLineWidth(memo.viewport()->width() - 2 * memo.document()->documentMargin());
+        QString part = text.mid(line.textStart(), line.textLength());
+        if (part.endsWith(QChar::LineSeparator))
+            part.chop(1);
+        expected << part;
+    }
+    layout.endLayout();
+    QVERIFY(expected.size() > 1 || text.size() < 100);
+    QCOMPARE(memo.displayLinesOf({text}), [&] {
+        QStringList capped;
+        for (const QString& line : expected)
+            capped << line.left(255);
+        return capped;
+    }());
+    // Pasted: the editor's own layout, then the lines read from it.
+    memo.insertPlainText(text);
+    QCOMPARE(shownLines(memo), expected);
+    QCOMPARE(memo.lines(), memo.displayLinesOf({text}));
+    QVERIFY(!memo.linesEqual({}));
 }
 
 QTEST_MAIN(tst_MemoLines)
