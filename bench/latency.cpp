@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Seed a506998d maintainers <maintainers@users.noreply.c-seed-a506998d.example>
-// latency WINDOW key COUNT | latency WINDOW click X Y: sends input through
-// XTEST and prints, for each input, the milliseconds from its sending to the
-// first change of the window's pixels, seen through the X DAMAGE extension.
-// Keys are the letter "a", each sent once the window has been quiet for a
-// while, so that every change seen is that key's; the click is at root
-// coordinates X, Y.
+// latency WINDOW key COUNT | latency WINDOW click X Y | latency WINDOW first
+// | latency WINDOW switch N: sends input through XTEST and prints, for each
+// input, the milliseconds from its sending to the first change of the
+// window's pixels, seen through the X DAMAGE extension. Keys are the letter
+// "a", each sent once the window has been quiet for a while, so that every
+// change seen is that key's; the click is at root coordinates X, Y. "first"
+// sends one key at once, as soon as the window has the keyboard, with no
+// time to settle; "switch" presses Alt+N, and as soon as the page it shows
+// is drawn (its pixels quiet for 20 ms) one key: it prints both times.
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
@@ -85,6 +88,35 @@ void sendKey(int code, int)
     xcb_test_fake_input(c, XCB_KEY_RELEASE, uint8_t(code), XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
 }
 
+void sendAltKey(int alt, int code)
+{
+    xcb_test_fake_input(c, XCB_KEY_PRESS, uint8_t(alt), XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    sendKey(code, 0);
+    xcb_test_fake_input(c, XCB_KEY_RELEASE, uint8_t(alt), XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+}
+
+// Whether the window, or a window inside it, has the keyboard.
+bool focused(xcb_window_t window)
+{
+    auto* focus = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+    if (!focus)
+        return false;
+    xcb_window_t w = focus->focus;
+    std::free(focus);
+    while (w != XCB_NONE && w != window) {
+        auto* tree = xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr);
+        if (!tree)
+            return false;
+        const xcb_window_t parent = tree->parent;
+        const xcb_window_t root = tree->root;
+        std::free(tree);
+        if (parent == root || parent == XCB_NONE)
+            return false;
+        w = parent;
+    }
+    return w == window;
+}
+
 void sendClick(int x, int y)
 {
     xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
@@ -98,8 +130,11 @@ int main(int argc, char** argv)
 {
     const bool key = argc == 4 && std::strcmp(argv[2], "key") == 0;
     const bool click = argc == 5 && std::strcmp(argv[2], "click") == 0;
-    if (!key && !click) {
-        std::fprintf(stderr, "usage: latency WINDOW key COUNT | latency WINDOW click X Y\n");
+    const bool first = argc == 3 && std::strcmp(argv[2], "first") == 0;
+    const bool toPage = argc == 4 && std::strcmp(argv[2], "switch") == 0;
+    if (!key && !click && !first && !toPage) {
+        std::fprintf(stderr, "usage: latency WINDOW key COUNT | latency WINDOW click X Y | latency WINDOW first"
+                             " | latency WINDOW switch N\n");
         return 2;
     }
     c = xcb_connect(nullptr, nullptr);
@@ -118,6 +153,23 @@ int main(int argc, char** argv)
     damage = xcb_generate_id(c);
     xcb_damage_create(c, damage, window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
     xcb_flush(c);
+    if (first || toPage) {
+        for (int i = 0; i < 400 && !focused(window); ++i)
+            poll(nullptr, 0, 5);
+        xcb_damage_subtract(c, damage, XCB_NONE, XCB_NONE);
+        xcb_flush(c);
+        const xcb_keycode_t code = keycodeOf('a');
+        if (toPage) {
+            const xcb_keycode_t alt = keycodeOf(0xffe9); // Alt_L
+            const xcb_keycode_t digit = keycodeOf(xcb_keysym_t('0' + std::atoi(argv[3])));
+            const double shown = measure(sendAltKey, alt, digit);
+            settle(20);
+            std::printf("%.2f ", shown);
+        }
+        std::printf("%.2f\n", measure(sendKey, code, 0));
+        xcb_disconnect(c);
+        return 0;
+    }
     settle(300);
     if (click) {
         std::printf("%.2f\n", measure(sendClick, std::atoi(argv[3]), std::atoi(argv[4])));
