@@ -6,9 +6,10 @@
 // window's pixels, seen through the X DAMAGE extension. Keys are the letter
 // "a", each sent once the window has been quiet for a while, so that every
 // change seen is that key's; the click is at root coordinates X, Y. "first"
-// sends one key at once, as soon as the window has the keyboard, with no
-// time to settle; "switch" presses Alt+N, and as soon as the page it shows
-// is drawn (its pixels quiet for 20 ms) one key: it prints both times.
+// sends one key as soon as the window has the keyboard and its pixels have
+// been quiet for 50 ms, with no time for work that draws nothing; "switch"
+// presses Alt+N, and as soon as the page it shows is drawn (its pixels
+// quiet for 50 ms) one key: it prints both times.
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
@@ -156,15 +157,24 @@ int main(int argc, char** argv)
     if (first || toPage) {
         for (int i = 0; i < 400 && !focused(window); ++i)
             poll(nullptr, 0, 5);
-        xcb_damage_subtract(c, damage, XCB_NONE, XCB_NONE);
-        xcb_flush(c);
+        // The pixels quiet for 50 ms: what the program draws by itself is
+        // drawn. Work it does without drawing goes on meanwhile.
+        settle(50);
         const xcb_keycode_t code = keycodeOf('a');
         if (toPage) {
             const xcb_keycode_t alt = keycodeOf(0xffe9); // Alt_L
             const xcb_keycode_t digit = keycodeOf(xcb_keysym_t('0' + std::atoi(argv[3])));
-            const double shown = measure(sendAltKey, alt, digit);
-            settle(20);
-            std::printf("%.2f ", shown);
+            const auto start = Clock::now();
+            sendAltKey(alt, digit);
+            xcb_flush(c);
+            // Shown: the last change before the pixels are quiet for 50 ms.
+            auto last = start;
+            if (waitForDamage(10000)) {
+                last = Clock::now();
+                while (waitForDamage(50))
+                    last = Clock::now();
+            }
+            std::printf("%.2f ", std::chrono::duration<double, std::milli>(last - start).count());
         }
         std::printf("%.2f\n", measure(sendKey, code, 0));
         xcb_disconnect(c);

@@ -209,7 +209,7 @@ struct TMemo::Known {
     qsizetype textCharacters = 0; // in the text then, line breaks not counted
     int generation = 0;
     qsizetype paragraphs = 0;     // in the text then
-    int lossless = -1;            // unknown, no, yes: no paragraph's lines left a character out
+    bool lossless = false;        // no paragraph's display lines left a character out
     int changes = 0;
     int changeFrom = 0;           // of the last change, in the text now
     int changeTo = 0;
@@ -305,7 +305,7 @@ qsizetype TMemo::charactersWithoutBreaks() const
     return qsizetype(document()->characterCount()) - document()->blockCount();
 }
 
-void TMemo::knowLines(const QStringList& lines, bool filled) const
+void TMemo::knowLines(const QStringList& lines, bool filled, bool shortAndWhole) const
 {
     auto known = std::make_unique<Known>();
     known->lines = lines;
@@ -314,8 +314,13 @@ void TMemo::knowLines(const QStringList& lines, bool filled) const
     known->textCharacters = charactersWithoutBreaks();
     known->generation = m_generation;
     known->paragraphs = countedBlocks();
-    if (!filled) // the lines read are the display lines of that text
-        known->lossless = known->characters == known->textCharacters ? 1 : 0;
+    // The lines read are the display lines of that text: none left a
+    // character out when they hold them all. The lines put in were the
+    // paragraphs when there are as many of each and as many characters, and
+    // each is all on its display lines when it is no longer than a line may
+    // be and has no line break inside.
+    known->lossless = known->characters == known->textCharacters
+        && (!filled || (known->paragraphs == known->lines.size() && shortAndWhole));
     m_known = std::move(known);
 }
 
@@ -331,13 +336,6 @@ bool TMemo::charactersDiffer(const QStringList& other) const
     const auto keepsAll = [](const QString& text) {
         return text.size() <= MaxLineLength && !text.contains(QChar::LineSeparator);
     };
-    if (known->lossless < 0) {
-        // The text put in was these lines, one paragraph each, when it has
-        // as many paragraphs and characters; a line no longer than a line
-        // may be, without a break inside, is all on its display lines.
-        known->lossless = known->characters == known->textCharacters && known->paragraphs == known->lines.size()
-            && std::all_of(known->lines.begin(), known->lines.end(), keepsAll);
-    }
     if (!known->lossless)
         return false;
     // Every paragraph but those of the change holds all its characters on
@@ -451,9 +449,11 @@ void TMemo::setLines(const QStringList& lines)
     for (const QString& line : lines)
         size += line.size() + 1;
     text.reserve(size);
+    qsizetype longest = 0;
     for (const QString& line : lines) {
         text += line;
         text += QLatin1Char('\n');
+        longest = std::max(longest, line.size());
     }
     // The width first: a width that comes after the text lays it all out
     // again.
@@ -465,7 +465,7 @@ void TMemo::setLines(const QStringList& lines)
     setTextCursor(QTextCursor(document()));
     document()->setModified(false);
     lineRuleGeneration();
-    knowLines(lines, true);
+    knowLines(lines, true, longest <= MaxLineLength && !text.contains(QChar::LineSeparator));
 }
 
 void TMemo::clearText()

@@ -126,7 +126,7 @@ private:
     // no longer show these lines: the characters its display lines hold
     // are not theirs in number.
     bool charactersDiffer(const QStringList& other) const;
-    void knowLines(const QStringList& lines, bool filled) const;
+    void knowLines(const QStringList& lines, bool filled = false, bool shortAndWhole = false) const;
 
     struct LineRule;
     struct Known;
