@@ -228,7 +228,6 @@ SECTIONS
     *(.text._ZN5TForm8setColorEi)
     *(.text._ZN5TForm9showEventEP10QShowEvent)
     *(.text._ZN5TFormC2EP7QWidget)
-    *(.text._ZN5TMemo10paintEventEP11QPaintEvent)
     *(.text._ZN5TMemo11forgetLinesEiii)
     *(.text._ZN5TMemo11qt_metacastEPKc)
     *(.text._ZN5TMemo11setMemoFontERK5TFont)
