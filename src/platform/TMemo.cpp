@@ -478,15 +478,15 @@ void TMemo::clearText()
 
 std::vector<TMemo::LineStart> TMemo::lineStarts() const
 {
-    lineRuleGeneration();
+    const int generation = lineRuleGeneration();
     std::vector<LineStart> starts;
     int left = countedBlocks();
     for (QTextBlock block = document()->begin(); left > 0; block = block.next(), --left) {
-        const Spans spans = m_rule->spansOf(block.text());
-        if (spans.empty())
-            starts.push_back({block.position(), true});
-        for (std::size_t k = 0; k < spans.size(); ++k)
-            starts.push_back({block.position() + spans[k].first, k + 1 == spans.size()});
+        // The paragraph's first line, then one for each break inside it.
+        const std::vector<int>& breaks = blockBreaks(block, generation);
+        starts.push_back({block.position(), breaks.empty()});
+        for (std::size_t k = 0; k < breaks.size(); ++k)
+            starts.push_back({block.position() + breaks[k], k + 1 == breaks.size()});
     }
     // The text's end; a text that ends without a break has none after its
     // last line.
