@@ -10,6 +10,8 @@ import subprocess
 import tempfile
 import time
 
+from desktop import stop
+
 
 class ScreenReader:
     def __init__(self, desktop):
@@ -43,13 +45,7 @@ class ScreenReader:
             "object:text-changed")
 
     def close(self):
-        for p in (self.a11y, self.bus):
-            if p.poll() is None:
-                p.terminate()
-                try:
-                    p.wait(5)
-                except subprocess.TimeoutExpired:
-                    p.kill()
+        stop([self.a11y, self.bus])
         shutil.rmtree(self.runtime, ignore_errors=True)
 
     def _heard(self, event):

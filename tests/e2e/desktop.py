@@ -19,6 +19,20 @@ import tempfile
 import time
 
 
+def stop(processes, timeout=5):
+    """Ends processes still running: asked first, killed when they don't
+    go within the timeout."""
+    running = [p for p in processes if p.poll() is None]
+    for p in running:
+        p.terminate()
+    for p in running:
+        try:
+            p.wait(timeout)
+        except subprocess.TimeoutExpired:
+            p.kill()
+            p.wait(5)
+
+
 class Desktop:
     def __init__(self, width=1024, height=768):
         read_fd, write_fd = os.pipe()
@@ -57,13 +71,7 @@ class Desktop:
         self.width, self.height = width, height
 
     def close(self):
-        for p in self.processes + [self.wm, self.xvfb]:
-            if p.poll() is None:
-                p.terminate()
-                try:
-                    p.wait(5)
-                except subprocess.TimeoutExpired:
-                    p.kill()
+        stop(self.processes + [self.wm, self.xvfb])
         shutil.rmtree(self.state_home, ignore_errors=True)
         shutil.rmtree(self.runtime_dir, ignore_errors=True)
 
@@ -93,11 +101,7 @@ class Desktop:
         try:
             win = self.find_window("PinNote", p.pid)
         except AssertionError:
-            p.terminate()
-            try:
-                p.wait(5)
-            except subprocess.TimeoutExpired:
-                p.kill()
+            stop([p])
             raise AssertionError(f"no window; its error output: {p.stderr.read().decode()}")
         if activate:
             self.activate(win)

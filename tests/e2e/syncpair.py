@@ -18,6 +18,8 @@ import time
 import urllib.request
 from xml.sax.saxutils import escape
 
+from desktop import stop
+
 
 def free_port():
     with socket.socket() as s:
@@ -127,15 +129,7 @@ class SyncPair:
         raise AssertionError("the two Syncthing instances did not connect")
 
     def close(self):
-        for p in self.processes:
-            if p.poll() is None:
-                p.terminate()
-        for p in self.processes:
-            try:
-                p.wait(10)
-            except subprocess.TimeoutExpired:
-                p.kill()
-                p.wait(5)
+        stop(self.processes, timeout=10)
         shutil.rmtree(self.root, ignore_errors=True)
 
     def __enter__(self):

@@ -26,13 +26,7 @@ pinnote = sys.argv[1]
 
 
 def wait(condition, what, timeout):
-    end = min(time.monotonic() + timeout, DEADLINE)
-    while time.monotonic() < end:
-        value = condition()
-        if value:
-            return value
-        time.sleep(0.05)
-    raise AssertionError(f"timed out waiting for {what}")
+    return Desktop.wait(condition, what, min(timeout, DEADLINE - time.monotonic()))
 
 
 def read(folder, name):
