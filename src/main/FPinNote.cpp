@@ -36,6 +36,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 TPinNoteForm* PinNoteForm = nullptr;
 
@@ -208,7 +209,11 @@ void TPinNoteForm::createControls()
     Timer1->start();
 
     // Runs only after a change, so an idle window never wakes for it.
-    connect(&m_keeping, &PageKeeping::saveDue, this, &TPinNoteForm::idleSave);
+    connect(&m_keeping, &PageKeeping::saveDue, this, &TPinNoteForm::saveDue);
+    connect(Memo, &TMemo::OnLinesReady, this, [this] {
+        if (std::exchange(m_saveWhenReady, false))
+            idleSave();
+    });
     connect(&m_keeping, &PageKeeping::pageReread, this, &TPinNoteForm::pageReread);
     connect(&m_keeping, &PageKeeping::pageMerged, this, &TPinNoteForm::pageMerged);
     m_keeping.setShownLines([this] { return Memo->lines(); });
@@ -410,6 +415,7 @@ bool TPinNoteForm::sessionEnding(bool final)
 
 void TPinNoteForm::SaveCurrentPage()
 {
+    m_saveWhenReady = false;
     // What another program wrote meanwhile is merged in first; the merge
     // may leave nothing to save.
     m_keeping.catchUp(CurrentPage);
@@ -421,6 +427,16 @@ void TPinNoteForm::SaveCurrentPage()
     page.clear();
     CopyLines(page, Memo->lines());
     m_keeping.write(CurrentPage, wraps);
+}
+
+void TPinNoteForm::saveDue(bool canWait)
+{
+    if (canWait && Modified && !Memo->linesReady()) {
+        m_saveWhenReady = true;
+        Memo->prepareLines();
+        return;
+    }
+    idleSave();
 }
 
 void TPinNoteForm::idleSave()
@@ -468,6 +484,8 @@ void TPinNoteForm::changeMemo(const LineEdits& edits, const TStringList& lines)
         } filling(m_filling);
         Memo->changeLines(edits, lines);
     }
+    if (Modified)
+        Memo->prepareLines();
     UpdateSpinBtn();
 }
 
@@ -521,8 +539,11 @@ void TPinNoteForm::MemoChange()
     // nothing to compare until then.
     if (!Modified && !Memo->linesEqual(Pages[std::size_t(t)]))
         Modified = true;
-    if (Modified)
+    if (Modified) {
         m_keeping.changedByUser();
+        // The save to come finds the lines ready.
+        Memo->prepareLines();
+    }
     UpdateSpinBtn();
 }
 
@@ -546,6 +567,7 @@ void TPinNoteForm::fillMemo(const TStringList& page)
         explicit Filling(bool& f) : flag(f) { flag = true; }
         ~Filling() { flag = false; }
     } filling(m_filling);
+    m_saveWhenReady = false;
     Memo->setLines(page);
 }
 

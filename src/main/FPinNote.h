@@ -119,6 +119,9 @@ private:
     void restClockTimers();
     // The save a pause in typing makes; a failure is told in a notice.
     void idleSave();
+    // The save that is due now; one that may wait (a pause) waits for the
+    // editor's lines to be prepared, so that it lays nothing out at once.
+    void saveDue(bool canWait);
     // Another program's version of page i is in the page now.
     void pageReread(int i);
     // The page shown is a merge of the user's text and another version.
@@ -132,6 +135,8 @@ private:
 
     std::int16_t CurrentPage = 0;
     bool m_filling = false;
+    // A pause's save waits for the editor's lines.
+    bool m_saveWhenReady = false;
     // The pages and their files. Pages and Modified are the page keeping's,
     // under the names the window has always used.
     PageKeeping m_keeping;

@@ -5,6 +5,7 @@
 #include "platform/core/TextLines.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QMimeData>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -14,20 +15,26 @@
 #include <QTextCursor>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
+#include <QTimer>
 #include <algorithm>
 #include <limits>
 #include <utility>
 #include <vector>
 
-namespace {
-
-// The display lines of one paragraph as laid out for them alone: where
-// they begin past the first, and the rule they were laid out by.
-class BlockBreaks : public QTextBlockUserData {
-public:
+// Where the display lines of one paragraph begin past the first, kept
+// until its text or the rule they were laid out by changes.
+struct TMemo::Kept : QTextBlockUserData {
     int generation = 0;
     std::vector<int> starts;
 };
+
+namespace {
+
+// A slice of the preparation of the lines: short enough that a key that
+// comes meanwhile is not kept waiting.
+constexpr qint64 PrepareSliceNs = 3'000'000;
+// The first slice waits for the change that asked for it to be shown.
+constexpr int PrepareDelayMs = 20;
 
 // The editor has laid the paragraph out itself; its layout is read where
 // it still has lines.
@@ -143,6 +150,9 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent)
     // than the editor, which Qt's scrolling takes for visible.
     document()->setDocumentMargin(1);
     connect(document(), &QTextDocument::contentsChange, this, &TMemo::forgetLines);
+    m_prepareTimer = new QTimer(this);
+    m_prepareTimer->setSingleShot(true);
+    connect(m_prepareTimer, &QTimer::timeout, this, &TMemo::prepareSlice);
     connect(this, &QPlainTextEdit::textChanged, this, &TMemo::OnChange);
     applyPalette();
 }
@@ -247,12 +257,12 @@ void appendLines(QStringList& out, const QString& text, const std::vector<int>& 
 }
 } // namespace
 
-const std::vector<int>& TMemo::blockBreaks(const QTextBlock& block, int generation) const
+const TMemo::Kept& TMemo::kept(const QTextBlock& block, int generation) const
 {
-    auto* kept = static_cast<BlockBreaks*>(block.userData());
+    auto* kept = static_cast<Kept*>(block.userData());
     if (kept && kept->generation == generation)
-        return kept->starts;
-    kept = new BlockBreaks;
+        return *kept;
+    kept = new Kept;
     kept->generation = generation;
     // Where the editor has laid the paragraph out, its lines are read;
     // only the others are laid out here.
@@ -264,22 +274,25 @@ const std::vector<int>& TMemo::blockBreaks(const QTextBlock& block, int generati
         kept->starts = m_rule->breaksOf(block.text());
     }
     QTextBlock(block).setUserData(kept); // drops what was kept before
-    return kept->starts;
+    return *kept;
 }
 
 QStringList TMemo::blockLines(const QTextBlock& block, int generation) const
 {
     QStringList out;
-    appendLines(out, block.text(), blockBreaks(block, generation));
+    appendLines(out, block.text(), kept(block, generation).starts);
     return out;
 }
 
-// An edit drops the kept breaks of the paragraphs it touched; a paragraph
-// split or joined by it lies within the same range.
+// An edit drops the kept lines of the paragraphs it touched; a paragraph
+// split or joined by it lies within the same range. The preparation goes
+// back to the first of them.
 void TMemo::forgetLines(int position, int, int charsAdded)
 {
     QTextBlock block = document()->findBlock(position);
     const QTextBlock last = document()->findBlock(position + charsAdded);
+    if (m_prepareFrom >= 0 && block.isValid())
+        m_prepareFrom = std::min(m_prepareFrom, block.blockNumber());
     for (; block.isValid(); block = block.next()) {
         block.setUserData(nullptr);
         block.setUserState(-1);
@@ -359,12 +372,59 @@ QStringList TMemo::lines() const
 {
     const int generation = lineRuleGeneration();
     QStringList out;
-    int left = countedBlocks();
-    out.reserve(left);
+    const int counted = countedBlocks();
+    out.reserve(counted);
+    int left = counted;
     for (QTextBlock block = document()->begin(); left > 0; block = block.next(), --left)
-        appendLines(out, block.text(), blockBreaks(block, generation));
+        appendLines(out, block.text(), kept(block, generation).starts);
+    // What the slices were to prepare is there now.
+    if (m_prepareFrom >= 0) {
+        m_prepareFrom = counted;
+        m_prepareGeneration = generation;
+        m_prepareTimer->stop();
+    }
     knowLines(out, false);
     return out;
+}
+
+void TMemo::prepareLines()
+{
+    if (m_prepareFrom < 0) {
+        m_prepareFrom = 0;
+        m_prepareGeneration = lineRuleGeneration();
+    }
+    if (!m_prepareTimer->isActive() && !linesReady())
+        m_prepareTimer->start(PrepareDelayMs);
+}
+
+bool TMemo::linesReady() const
+{
+    return m_prepareFrom >= 0 && m_prepareGeneration == lineRuleGeneration() && m_prepareFrom >= countedBlocks();
+}
+
+// Paragraph after paragraph, for a few milliseconds, then back to the
+// event loop, which runs what came meanwhile before the next slice.
+void TMemo::prepareSlice()
+{
+    const int generation = lineRuleGeneration();
+    if (generation != m_prepareGeneration) {
+        m_prepareGeneration = generation;
+        m_prepareFrom = 0;
+    }
+    const int counted = countedBlocks();
+    QElapsedTimer spent;
+    spent.start();
+    for (QTextBlock block = document()->findBlockByNumber(m_prepareFrom); m_prepareFrom < counted && block.isValid();
+         block = block.next()) {
+        kept(block, generation);
+        ++m_prepareFrom;
+        if (spent.nsecsElapsed() >= PrepareSliceNs)
+            break;
+    }
+    if (m_prepareFrom < counted)
+        m_prepareTimer->start(0);
+    else
+        Q_EMIT OnLinesReady();
 }
 
 bool TMemo::linesEqual(const QStringList& other) const
@@ -429,12 +489,12 @@ bool TMemo::anyLineWraps(const QStringList& lines) const
     qsizetype front = 0;
     QTextBlock block = document()->begin();
     for (; front < counted && front < lines.size() && block.text() == lines.at(front); ++front, block = block.next())
-        if (!blockBreaks(block, generation).empty())
+        if (!kept(block, generation).starts.empty())
             return true;
     qsizetype back = lines.size() - 1;
     block = document()->findBlockByNumber(counted - 1);
     for (int b = counted - 1; back >= front && b >= front && block.text() == lines.at(back); --back, --b, block = block.previous())
-        if (!blockBreaks(block, generation).empty())
+        if (!kept(block, generation).starts.empty())
             return true;
     for (qsizetype k = front; k <= back; ++k)
         if (!m_rule->breaksOf(lines.at(k)).empty())
@@ -465,6 +525,9 @@ void TMemo::setLines(const QStringList& lines)
     setTextCursor(QTextCursor(document()));
     document()->setModified(false);
     lineRuleGeneration();
+    // A page put in is prepared only when a save is to come.
+    m_prepareFrom = -1;
+    m_prepareTimer->stop();
     knowLines(lines, true, longest <= MaxLineLength && !text.contains(QChar::LineSeparator));
 }
 
@@ -483,7 +546,7 @@ std::vector<TMemo::LineStart> TMemo::lineStarts() const
     int left = countedBlocks();
     for (QTextBlock block = document()->begin(); left > 0; block = block.next(), --left) {
         // The paragraph's first line, then one for each break inside it.
-        const std::vector<int>& breaks = blockBreaks(block, generation);
+        const std::vector<int>& breaks = kept(block, generation).starts;
         starts.push_back({block.position(), breaks.empty()});
         for (std::size_t k = 0; k < breaks.size(); ++k)
             starts.push_back({block.position() + breaks[k], k + 1 == breaks.size()});

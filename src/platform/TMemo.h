@@ -12,6 +12,7 @@
 #include <vector>
 
 class QTextBlock;
+class QTimer;
 
 // The old library's multi-line editor. Its lines are its display lines: a
 // paragraph that word wrap shows on three lines is three lines, and the
@@ -46,6 +47,12 @@ public:
     // The line count, but no more than limit: only as many paragraphs are
     // laid out as it takes to know.
     int lineCount(int limit) const;
+    // Builds the display lines in short slices while the program waits
+    // for input, from now until the text is put in anew, so that the save
+    // that follows a change finds them ready. OnLinesReady tells when they
+    // are.
+    void prepareLines();
+    bool linesReady() const;
     // Replaces the whole text by the lines, each followed by a line break.
     void setLines(const QStringList& lines);
     // From this length on, a paragraph with no place to break at is laid
@@ -90,6 +97,8 @@ Q_SIGNALS:
     void OnContextKey();
     // A paste or a drop is about to put length characters in.
     void OnInsert(qsizetype length);
+    // The preparation asked for is done: reading the lines lays nothing out.
+    void OnLinesReady();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -106,9 +115,12 @@ private:
     // Counts the changes of what decides where lines break: the font, the
     // text's options, the width.
     int lineRuleGeneration() const;
-    // Where the paragraph's display lines begin, past its first.
-    const std::vector<int>& blockBreaks(const QTextBlock& block, int generation) const;
+    struct Kept;
+    // The paragraph's display lines, laid out or read from the editor's
+    // layout only when none are kept for the rule of this generation.
+    const Kept& kept(const QTextBlock& block, int generation) const;
     QStringList blockLines(const QTextBlock& block, int generation) const;
+    void prepareSlice();
     // Paragraphs whose lines count; the empty one after a final break does not.
     int countedBlocks() const;
     void forgetLines(int position, int charsRemoved, int charsAdded);
@@ -133,6 +145,11 @@ private:
     mutable std::unique_ptr<LineRule> m_rule;
     mutable int m_generation = 0;
     mutable std::unique_ptr<Known> m_known;
+    // The paragraphs before this one have their lines kept, for the rule
+    // of that generation; -1 while no preparation was asked for.
+    mutable int m_prepareFrom = -1;
+    mutable int m_prepareGeneration = 0;
+    QTimer* m_prepareTimer = nullptr;
 
     TColor m_color = clWindow;
     TFont m_font;

@@ -3,6 +3,7 @@
 #include "platform/TMemo.h"
 
 #include <QApplication>
+#include <QSignalSpy>
 #include <QPlainTextDocumentLayout>
 #include <QTest>
 #include <QTextBlock>
@@ -21,6 +22,8 @@ private Q_SLOTS:
     void changeDecidedAsByTheLines_data();
     void changeDecidedAsByTheLines();
     void changedCharactersNeedNoLayout();
+    void preparedLinesFollowEditsMeanwhile_data();
+    void preparedLinesFollowEditsMeanwhile();
     void unbrokenLinesBreakAsWordWrap_data();
     void unbrokenLinesBreakAsWordWrap();
 };
@@ -359,6 +362,82 @@ void tst_MemoLines::changedCharactersNeedNoLayout()
     QTest::keyClick(&memo, Qt::Key_Backspace);
     QVERIFY(!memo.linesEqual(read));
     QCOMPARE(memo.lines().size(), read.size());
+}
+
+namespace {
+int keptParagraphs(const TMemo& memo)
+{
+    int kept = 0;
+    for (QTextBlock block = memo.document()->begin(); block.isValid(); block = block.next())
+        kept += block.userData() ? 1 : 0;
+    return kept;
+}
+
+// What each paragraph keeps; a paragraph laid out anew keeps another.
+std::vector<const void*> keptData(const TMemo& memo)
+{
+    std::vector<const void*> kept;
+    for (QTextBlock block = memo.document()->begin(); block.isValid(); block = block.next())
+        kept.push_back(block.userData());
+    return kept;
+}
+} // namespace
+
+// The lines prepared in slices after a change are the lines a fresh
+// editor lays out, whatever changed while the slices ran: before the
+// paragraph they were at, after it, or the rule they break by; and once
+// they are ready every paragraph holds its lines, so that reading them
+// lays nothing out.
+void tst_MemoLines::preparedLinesFollowEditsMeanwhile_data()
+{
+    QTest::addColumn<int>("at");  // the paragraph edited meanwhile; -1: the width
+    QTest::addColumn<bool>("split");
+    QTest::newRow("typing near the top") << 5 << false;
+    QTest::newRow("a new paragraph near the top") << 5 << true;
+    QTest::newRow("typing near the end") << 2995 << false;
+    QTest::newRow("a new paragraph near the end") << 2995 << true;
+    QTest::newRow("a narrower editor") << -1 << false;
+}
+
+void tst_MemoLines::preparedLinesFollowEditsMeanwhile()
+{
+    QFETCH(int, at);
+    QFETCH(bool, split);
+    QStringList page;
+    for (int i = 0; i < 3000; ++i)
+        page << QStringLiteral("a paragraph long enough to wrap, number %1, in the editor").arg(i);
+    TMemo memo;
+    memo.setGeometry(0, 0, 183, 49);
+    memo.setMemoFont(arial(-11));
+    memo.setLines(page);
+    memo.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&memo));
+    QVERIFY(!memo.linesReady()); // a page put in is prepared only when asked
+    QSignalSpy ready(&memo, &TMemo::OnLinesReady);
+    QTest::keyClick(&memo, Qt::Key_X);
+    memo.prepareLines();
+    QTRY_VERIFY(keptParagraphs(memo) > 10);
+    if (at < 0) {
+        memo.resize(120, 49);
+    } else {
+        QTextCursor c(memo.document()->findBlockByNumber(at));
+        c.insertText(split ? QStringLiteral("new\n") : QStringLiteral("new words "));
+    }
+    memo.prepareLines();
+    QTRY_VERIFY(memo.linesReady());
+    QVERIFY(ready.size() >= 1);
+    QCOMPARE(keptParagraphs(memo), memo.document()->blockCount() - 1); // the empty one after the last break has none
+    const std::vector<const void*> prepared = keptData(memo);
+    TMemo fresh;
+    setUp(fresh, memo.document()->toRawText());
+    fresh.resize(memo.size());
+    QCOMPARE(memo.lines(), fresh.lines());
+    QVERIFY(keptData(memo) == prepared);
+    // A change makes them not ready until they are prepared again.
+    QTest::keyClick(&memo, Qt::Key_Y);
+    QVERIFY(!memo.linesReady());
+    memo.prepareLines();
+    QTRY_VERIFY(memo.linesReady());
 }
 
 // A long paragraph without a place to break at is laid out by the wrap

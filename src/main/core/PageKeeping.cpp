@@ -39,7 +39,7 @@ PageKeeping::PageKeeping(QObject* parent)
     m_saveTimer->setObjectName(QStringLiteral("IdleSave"));
     connect(m_saveTimer, &QTimer::timeout, this, [this] {
         m_firstUnsaved = -1;
-        Q_EMIT saveDue();
+        Q_EMIT saveDue(true);
     });
 }
 
@@ -325,7 +325,7 @@ void PageKeeping::mergeCopy(int i, const QString& name)
             Q_EMIT pageMerged(i, merge.lines, merge.edits);
             Modified = true;
             // Saved at once, so that the copy can go.
-            Q_EMIT saveDue();
+            Q_EMIT saveDue(false);
             if (Modified)
                 failure = tr("the note could not be saved");
         } else {

@@ -177,8 +177,9 @@ public:
     void printError(const QString& text) const;
 
 Q_SIGNALS:
-    // The changed page shown is due to save itself.
-    void saveDue();
+    // The changed page shown is due to save itself: after a pause in
+    // typing (canWait: a moment later is as good), or at once.
+    void saveDue(bool canWait);
     // Page i took a version that another program wrote.
     void pageReread(int i);
     // The page shown, changed here, is to show lines now, a merge with
