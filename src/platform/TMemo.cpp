@@ -284,15 +284,39 @@ QStringList TMemo::blockLines(const QTextBlock& block, int generation) const
     return out;
 }
 
+void TMemo::Preparing::edited(int first, int last, int delta)
+{
+    if (!asked())
+        return;
+    // The edit replaced the paragraphs first to oldLast by first to last.
+    const int oldLast = last - delta;
+    const auto moved = [&](int n, int inside) { return n > oldLast ? n + delta : n >= first ? inside : n; };
+    from = moved(from, first);
+    if (touchedFrom >= 0) {
+        touchedFrom = moved(touchedFrom, first);
+        touchedTo = moved(touchedTo, last);
+    }
+    // Only what lies before the frontier was prepared and is to be again.
+    if (first < from) {
+        touchedFrom = touchedFrom >= 0 ? std::min(touchedFrom, first) : first;
+        touchedTo = std::max(touchedTo, last);
+    }
+    touchedTo = std::min(touchedTo, from - 1);
+    if (touchedFrom >= from || touchedFrom > touchedTo)
+        touchedFrom = touchedTo = -1;
+}
+
 // An edit drops the kept lines of the paragraphs it touched; a paragraph
-// split or joined by it lies within the same range. The preparation goes
-// back to the first of them.
+// split or joined by it lies within the same range. The preparation is to
+// visit them again.
 void TMemo::forgetLines(int position, int, int charsAdded)
 {
     QTextBlock block = document()->findBlock(position);
     const QTextBlock last = document()->findBlock(position + charsAdded);
-    if (m_prepareFrom >= 0 && block.isValid())
-        m_prepareFrom = std::min(m_prepareFrom, block.blockNumber());
+    const int blocks = document()->blockCount();
+    if (block.isValid() && last.isValid())
+        m_preparing.edited(block.blockNumber(), last.blockNumber(), blocks - m_blocks);
+    m_blocks = blocks;
     for (; block.isValid(); block = block.next()) {
         block.setUserData(nullptr);
         block.setUserState(-1);
@@ -378,9 +402,8 @@ QStringList TMemo::lines() const
     for (QTextBlock block = document()->begin(); left > 0; block = block.next(), --left)
         appendLines(out, block.text(), kept(block, generation).starts);
     // What the slices were to prepare is there now.
-    if (m_prepareFrom >= 0) {
-        m_prepareFrom = counted;
-        m_prepareGeneration = generation;
+    if (m_preparing.asked()) {
+        m_preparing.done(counted, generation);
         m_prepareTimer->stop();
     }
     knowLines(out, false);
@@ -389,39 +412,47 @@ QStringList TMemo::lines() const
 
 void TMemo::prepareLines()
 {
-    if (m_prepareFrom < 0) {
-        m_prepareFrom = 0;
-        m_prepareGeneration = lineRuleGeneration();
-    }
+    if (!m_preparing.asked())
+        m_preparing.start(lineRuleGeneration());
     if (!m_prepareTimer->isActive() && !linesReady())
         m_prepareTimer->start(PrepareDelayMs);
 }
 
 bool TMemo::linesReady() const
 {
-    return m_prepareFrom >= 0 && m_prepareGeneration == lineRuleGeneration() && m_prepareFrom >= countedBlocks();
+    return m_preparing.ready(countedBlocks(), lineRuleGeneration());
 }
 
 // Paragraph after paragraph, for a few milliseconds, then back to the
-// event loop, which runs what came meanwhile before the next slice.
+// event loop, which runs what came meanwhile before the next slice: first
+// those an edit touched among the prepared ones, then those never
+// prepared.
 void TMemo::prepareSlice()
 {
     const int generation = lineRuleGeneration();
-    if (generation != m_prepareGeneration) {
-        m_prepareGeneration = generation;
-        m_prepareFrom = 0;
-    }
+    if (generation != m_preparing.generation)
+        m_preparing.start(generation);
     const int counted = countedBlocks();
     QElapsedTimer spent;
     spent.start();
-    for (QTextBlock block = document()->findBlockByNumber(m_prepareFrom); m_prepareFrom < counted && block.isValid();
-         block = block.next()) {
-        kept(block, generation);
-        ++m_prepareFrom;
-        if (spent.nsecsElapsed() >= PrepareSliceNs)
-            break;
+    const auto run = [&](int& from, int to) {
+        for (QTextBlock block = document()->findBlockByNumber(from); from < to && block.isValid(); block = block.next()) {
+            kept(block, generation);
+            ++from;
+            if (spent.nsecsElapsed() >= PrepareSliceNs)
+                return false;
+        }
+        return true;
+    };
+    Preparing& p = m_preparing;
+    if (p.touchedFrom >= 0) {
+        const bool all = run(p.touchedFrom, std::min(p.touchedTo + 1, counted));
+        if (all || p.touchedFrom > p.touchedTo)
+            p.touchedFrom = p.touchedTo = -1;
     }
-    if (m_prepareFrom < counted)
+    if (p.touchedFrom < 0)
+        run(p.from, counted);
+    if (!p.ready(counted, generation))
         m_prepareTimer->start(0);
     else
         Q_EMIT OnLinesReady();
@@ -526,7 +557,8 @@ void TMemo::setLines(const QStringList& lines)
     document()->setModified(false);
     lineRuleGeneration();
     // A page put in is prepared only when a save is to come.
-    m_prepareFrom = -1;
+    m_preparing = Preparing();
+    m_blocks = document()->blockCount();
     m_prepareTimer->stop();
     knowLines(lines, true, longest <= MaxLineLength && !text.contains(QChar::LineSeparator));
 }

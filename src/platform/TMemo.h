@@ -145,10 +145,28 @@ private:
     mutable std::unique_ptr<LineRule> m_rule;
     mutable int m_generation = 0;
     mutable std::unique_ptr<Known> m_known;
-    // The paragraphs before this one have their lines kept, for the rule
-    // of that generation; -1 while no preparation was asked for.
-    mutable int m_prepareFrom = -1;
-    mutable int m_prepareGeneration = 0;
+    // How far the preparation of the lines got, in paragraph numbers: all
+    // before from have their lines kept for the rule of that generation,
+    // but those from touchedFrom to touchedTo, which an edit changed since.
+    // Edits move the numbers with the paragraphs, so that a prepared page
+    // revisits only what was edited.
+    struct Preparing {
+        int from = -1; // -1: no preparation asked for
+        int generation = 0;
+        int touchedFrom = -1;
+        int touchedTo = -1;
+
+        bool asked() const { return from >= 0; }
+        void start(int g) { *this = Preparing{0, g, -1, -1}; }
+        void done(int counted, int g) { *this = Preparing{counted, g, -1, -1}; }
+        bool ready(int counted, int g) const { return from >= counted && touchedFrom < 0 && generation == g && asked(); }
+        // Paragraphs first to last are new or changed; what came after
+        // them moved by delta.
+        void edited(int first, int last, int delta);
+    };
+    mutable Preparing m_preparing;
+    // The paragraphs at the last change, for how many an edit added.
+    int m_blocks = 1;
     QTimer* m_prepareTimer = nullptr;
 
     TColor m_color = clWindow;

@@ -390,19 +390,27 @@ std::vector<const void*> keptData(const TMemo& memo)
 // lays nothing out.
 void tst_MemoLines::preparedLinesFollowEditsMeanwhile_data()
 {
-    QTest::addColumn<int>("at");  // the paragraph edited meanwhile; -1: the width
-    QTest::addColumn<bool>("split");
-    QTest::newRow("typing near the top") << 5 << false;
-    QTest::newRow("a new paragraph near the top") << 5 << true;
-    QTest::newRow("typing near the end") << 2995 << false;
-    QTest::newRow("a new paragraph near the end") << 2995 << true;
-    QTest::newRow("a narrower editor") << -1 << false;
+    QTest::addColumn<int>("at");  // the paragraph edited; -1: the width
+    QTest::addColumn<QString>("edit"); // typed, "join": its break removed, "cut": 100 paragraphs from it removed
+    QTest::addColumn<bool>("whenReady"); // after the lines are ready, not while they are prepared
+    for (const bool ready : {false, true}) {
+        const char* when = ready ? "once ready" : "meanwhile";
+        QTest::addRow("typing near the top, %s", when) << 5 << QStringLiteral("new words ") << ready;
+        QTest::addRow("a new paragraph near the top, %s", when) << 5 << QStringLiteral("new\n") << ready;
+        QTest::addRow("typing near the end, %s", when) << 2995 << QStringLiteral("new words ") << ready;
+        QTest::addRow("a new paragraph near the end, %s", when) << 2995 << QStringLiteral("new\n") << ready;
+        QTest::addRow("two paragraphs joined, %s", when) << 40 << QStringLiteral("join") << ready;
+        QTest::addRow("many paragraphs cut, %s", when) << 20 << QStringLiteral("cut") << ready;
+        QTest::addRow("many new paragraphs, %s", when) << 30 << QStringLiteral("a\nb\nc\nd\ne\nf\n") << ready;
+        QTest::addRow("a narrower editor, %s", when) << -1 << QString() << ready;
+    }
 }
 
 void tst_MemoLines::preparedLinesFollowEditsMeanwhile()
 {
     QFETCH(int, at);
-    QFETCH(bool, split);
+    QFETCH(QString, edit);
+    QFETCH(bool, whenReady);
     QStringList page;
     for (int i = 0; i < 3000; ++i)
         page << QStringLiteral("a paragraph long enough to wrap, number %1, in the editor").arg(i);
@@ -417,11 +425,19 @@ void tst_MemoLines::preparedLinesFollowEditsMeanwhile()
     QTest::keyClick(&memo, Qt::Key_X);
     memo.prepareLines();
     QTRY_VERIFY(keptParagraphs(memo) > 10);
+    if (whenReady)
+        QTRY_VERIFY(memo.linesReady());
+    QTextCursor c(memo.document()->findBlockByNumber(at < 0 ? 0 : at));
     if (at < 0) {
         memo.resize(120, 49);
+    } else if (edit == QLatin1String("join")) {
+        c.movePosition(QTextCursor::EndOfBlock);
+        c.deleteChar();
+    } else if (edit == QLatin1String("cut")) {
+        c.setPosition(memo.document()->findBlockByNumber(at + 100).position(), QTextCursor::KeepAnchor);
+        c.removeSelectedText();
     } else {
-        QTextCursor c(memo.document()->findBlockByNumber(at));
-        c.insertText(split ? QStringLiteral("new\n") : QStringLiteral("new words "));
+        c.insertText(edit);
     }
     memo.prepareLines();
     QTRY_VERIFY(memo.linesReady());
