@@ -451,15 +451,17 @@ void tst_PageEvents::idleSaveSchedule_data()
     // The times of the user's changes; -1 is a save point between them.
     QTest::addColumn<QList<int>>("changes");
     QTest::addColumn<int>("due"); // -1: nothing
-    QTest::newRow("nothing changed") << QList<int>{} << -1;
-    QTest::newRow("one change: 2 s after it") << QList<int>{0} << 2000;
-    QTest::newRow("a burst of keys: 2 s after the last") << QList<int>{0, 300, 600} << 2600;
+    // Whether the save may wait a moment for the editor: not at the bound.
+    QTest::addColumn<bool>("canWait");
+    QTest::newRow("nothing changed") << QList<int>{} << -1 << false;
+    QTest::newRow("one change: 2 s after it") << QList<int>{0} << 2000 << true;
+    QTest::newRow("a burst of keys: 2 s after the last") << QList<int>{0, 300, 600} << 2600 << true;
     QTest::newRow("steady keys: 5 s after the first") << QList<int>{0, 500, 1000, 1500, 2000, 2500, 3000, 3500, 4000, 4500}
-                                                      << 5000;
-    QTest::newRow("a key after the bound: at once") << QList<int>{0, 1900, 3800, 5700} << 5000;
+                                                      << 5000 << false;
+    QTest::newRow("a key after the bound: at once") << QList<int>{0, 1900, 3800, 5700} << 5000 << false;
     QTest::newRow("after a save, from the next change")
-        << QList<int>{0, 1000, 1500, -1, 3000, 4000, 5000, 6000, 7000} << 8000;
-    QTest::newRow("a save point with no change since: nothing") << QList<int>{0, -1} << -1;
+        << QList<int>{0, 1000, 1500, -1, 3000, 4000, 5000, 6000, 7000} << 8000 << false;
+    QTest::newRow("a save point with no change since: nothing") << QList<int>{0, -1} << -1 << false;
 }
 
 void tst_PageEvents::idleSaveSchedule()
@@ -483,8 +485,15 @@ void tst_PageEvents::idleSaveSchedule()
     QCOMPARE(k.saveDueAt(), qint64(due));
     QCOMPARE(timer->isActive(), due >= 0);
     // The real timer runs from the last change to that moment.
-    if (due >= 0)
-        QCOMPARE(timer->interval(), std::max(0, due - changes.last()));
+    if (due < 0)
+        return;
+    QCOMPARE(timer->interval(), std::max(0, due - changes.last()));
+    QFETCH(bool, canWait);
+    QSignalSpy saves(&k, &PageKeeping::saveDue);
+    m_now = std::max(due, changes.last());
+    timer->start(0);
+    QTRY_COMPARE(saves.size(), 1);
+    QCOMPARE(saves.at(0).at(0).toBool(), canWait);
 }
 
 QTEST_MAIN(tst_PageEvents)

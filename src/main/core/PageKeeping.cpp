@@ -38,8 +38,10 @@ PageKeeping::PageKeeping(QObject* parent)
     m_saveTimer->setSingleShot(true);
     m_saveTimer->setObjectName(QStringLiteral("IdleSave"));
     connect(m_saveTimer, &QTimer::timeout, this, [this] {
+        // At the bound on lost typing the save waits for nothing.
+        const bool atBound = m_firstUnsaved >= 0 && m_clock() >= m_firstUnsaved + m_latestMs;
         m_firstUnsaved = -1;
-        Q_EMIT saveDue(true);
+        Q_EMIT saveDue(!atBound);
     });
 }
 

@@ -178,7 +178,8 @@ public:
 
 Q_SIGNALS:
     // The changed page shown is due to save itself: after a pause in
-    // typing (canWait: a moment later is as good), or at once.
+    // typing (canWait: a moment later is as good), or at once (at the
+    // bound on lost typing, or to let a conflict copy go).
     void saveDue(bool canWait);
     // Page i took a version that another program wrote.
     void pageReread(int i);
