@@ -8,12 +8,55 @@
 
 #include <xcb/xcb.h>
 
+#include <dlfcn.h>
+
 #include <array>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <type_traits>
 
 namespace {
+
+// The X library is taken from Qt's xcb platform, which has it loaded
+// whenever there is an X connection, rather than linked: a library the
+// program names itself is searched in every symbol lookup of the start,
+// which cost more than all the rest of this file ever runs.
+struct Xcb {
+    decltype(&::xcb_get_setup) get_setup = nullptr;
+    decltype(&::xcb_setup_roots_iterator) setup_roots_iterator = nullptr;
+    decltype(&::xcb_intern_atom) intern_atom = nullptr;
+    decltype(&::xcb_intern_atom_reply) intern_atom_reply = nullptr;
+    decltype(&::xcb_get_property) get_property = nullptr;
+    decltype(&::xcb_get_property_reply) get_property_reply = nullptr;
+    decltype(&::xcb_get_property_value) get_property_value = nullptr;
+    decltype(&::xcb_get_property_value_length) get_property_value_length = nullptr;
+};
+
+const Xcb* xcb()
+{
+    static const Xcb* const loaded = []() -> const Xcb* {
+        void* lib = ::dlopen("libxcb.so.1", RTLD_LAZY | RTLD_LOCAL | RTLD_NOLOAD);
+        if (!lib)
+            return nullptr;
+        static Xcb x;
+        bool all = true;
+        const auto get = [&](auto& fn, const char* name) {
+            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(::dlsym(lib, name));
+            all = all && fn;
+        };
+        get(x.get_setup, "xcb_get_setup");
+        get(x.setup_roots_iterator, "xcb_setup_roots_iterator");
+        get(x.intern_atom, "xcb_intern_atom");
+        get(x.intern_atom_reply, "xcb_intern_atom_reply");
+        get(x.get_property, "xcb_get_property");
+        get(x.get_property_reply, "xcb_get_property_reply");
+        get(x.get_property_value, "xcb_get_property_value");
+        get(x.get_property_value_length, "xcb_get_property_value_length");
+        return all ? &x : nullptr;
+    }();
+    return loaded;
+}
 
 struct FreeReply {
     void operator()(void* p) const { std::free(p); }
@@ -22,12 +65,12 @@ template <class T> using Reply = std::unique_ptr<T, FreeReply>;
 
 // A property read, its error (a window that has gone) dropped here rather
 // than reported on the connection.
-Reply<xcb_get_property_reply_t> property(xcb_connection_t* c, xcb_window_t window, xcb_atom_t name,
-                                         xcb_atom_t type, std::uint32_t length)
+Reply<xcb_get_property_reply_t> property(const Xcb& x, xcb_connection_t* c, xcb_window_t window,
+                                         xcb_atom_t name, xcb_atom_t type, std::uint32_t length)
 {
     xcb_generic_error_t* error = nullptr;
     Reply<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(c, xcb_get_property(c, 0, window, name, type, 0, length), &error));
+        x.get_property_reply(c, x.get_property(c, 0, window, name, type, 0, length), &error));
     std::free(error);
     return reply;
 }
@@ -45,30 +88,33 @@ QString windowManagerName()
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     if (!x11 || !x11->connection())
         return {};
+    const Xcb* x = xcb();
+    if (!x)
+        return {};
     xcb_connection_t* c = x11->connection();
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const xcb_screen_t* screen = x->setup_roots_iterator(x->get_setup(c)).data;
     if (!screen)
         return {};
 
     const std::array<const char*, 3> names{"_NET_SUPPORTING_WM_CHECK", "_NET_WM_NAME", "UTF8_STRING"};
     std::array<xcb_intern_atom_cookie_t, 3> cookies;
     for (std::size_t i = 0; i < names.size(); ++i)
-        cookies[i] = xcb_intern_atom(c, 0, std::uint16_t(std::strlen(names[i])), names[i]);
+        cookies[i] = x->intern_atom(c, 0, std::uint16_t(std::strlen(names[i])), names[i]);
     std::array<xcb_atom_t, 3> atoms{};
     for (std::size_t i = 0; i < names.size(); ++i) {
-        Reply<xcb_intern_atom_reply_t> r(xcb_intern_atom_reply(c, cookies[i], nullptr));
+        Reply<xcb_intern_atom_reply_t> r(x->intern_atom_reply(c, cookies[i], nullptr));
         atoms[i] = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
     }
 
-    const auto owner = property(c, screen->root, atoms[0], XCB_ATOM_WINDOW, 1);
-    if (!owner || owner->format != 32 || xcb_get_property_value_length(owner.get()) != 4)
+    const auto owner = property(*x, c, screen->root, atoms[0], XCB_ATOM_WINDOW, 1);
+    if (!owner || owner->format != 32 || x->get_property_value_length(owner.get()) != 4)
         return {};
-    const xcb_window_t wm = *static_cast<const xcb_window_t*>(xcb_get_property_value(owner.get()));
-    const auto name = property(c, wm, atoms[1], atoms[2], 64);
+    const xcb_window_t wm = *static_cast<const xcb_window_t*>(x->get_property_value(owner.get()));
+    const auto name = property(*x, c, wm, atoms[1], atoms[2], 64);
     if (!name || name->format != 8)
         return {};
-    return QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(name.get())),
-                             xcb_get_property_value_length(name.get()));
+    return QString::fromUtf8(static_cast<const char*>(x->get_property_value(name.get())),
+                             x->get_property_value_length(name.get()));
 }
 
 void refuseMinimise(QWidget* window)
