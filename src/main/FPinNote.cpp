@@ -62,7 +62,6 @@ void prepareApplication()
     initHintStyleModule();
     initStringBlockModule();
     initSetFileModule();
-    initBalloonModule();
     Application()->setHintPause(HintPauseMs);
     Application()->setTitle(QStringLiteral("PinNote"));
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Seed a506998d maintainers <maintainers@users.noreply.c-seed-a506998d.example>
+#include "controls/Balloon.h"
 #include "main/FPinNote.h"
 #include "main/core/CommandLine.h"
 #include "main/core/DesktopIdentity.h"
@@ -69,9 +70,11 @@ int main(int argc, char** argv)
     form.show();
     // Set on the window once it shows: set before, Qt makes the icon's
     // pictures and sends them twice while it makes the window, ahead of its
-    // first picture.
+    // first picture. The balloons' shade pattern too waits for then: no
+    // balloon shows before the hint pause.
     afterFirstPaint(&form, [] {
         applyWindowIcon();
+        initBalloonModule();
         returnStartupMemory();
     });
     const int status = app.exec();
