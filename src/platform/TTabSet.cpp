@@ -38,7 +38,9 @@ void TTabSet::setTabIndex(int index)
         return;
     m_index = index;
     update();
-    if (index >= 0) {
+    // Told only to a listener: Qt makes the tab strip's accessible object for
+    // any event, also at start with no screen reader there.
+    if (index >= 0 && QAccessible::isActive()) {
         QAccessibleEvent selected(this, QAccessible::Selection);
         selected.setChild(index);
         QAccessible::updateAccessibility(&selected);
