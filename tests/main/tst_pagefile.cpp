@@ -4,6 +4,7 @@
 #include "main/core/PageFile.h"
 #include "platform/core/Errors.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -30,6 +31,8 @@ private Q_SLOTS:
     void savesAtomically();
     void failedSaveKeepsOldFile();
     void missingFileCannotBeOpened();
+    void digestIsTheBytesSha256_data();
+    void digestIsTheBytesSha256();
 };
 
 void tst_PageFile::fileNames()
@@ -249,4 +252,19 @@ void tst_PageFile::missingFileCannotBeOpened()
 }
 
 QTEST_GUILESS_MAIN(tst_PageFile)
+// The empty page's digest is written out, not computed.
+void tst_PageFile::digestIsTheBytesSha256_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("one line") << QByteArray("a\r\n");
+    QTest::newRow("one NUL") << QByteArray(1, '\0');
+}
+
+void tst_PageFile::digestIsTheBytesSha256()
+{
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(pageDigest(bytes), QCryptographicHash::hash(bytes, QCryptographicHash::Sha256));
+}
+
 #include "tst_pagefile.moc"

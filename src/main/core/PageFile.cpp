@@ -122,6 +122,13 @@ FileStamp savePageFile(const TStringList& lines, const QString& fileName, QByteA
 
 QByteArray pageDigest(const QByteArray& bytes)
 {
+    // Most pages of a start are empty, and the hash's set-up costs more
+    // than its work: the digest of no bytes is known.
+    if (bytes.isEmpty()) {
+        static const char none[] = "\xe3\xb0\xc4\x42\x98\xfc\x1c\x14\x9a\xfb\xf4\xc8\x99\x6f\xb9\x24"
+                                   "\x27\xae\x41\xe4\x64\x9b\x93\x4c\xa4\x95\x99\x1b\x78\x52\xb8\x55";
+        return QByteArray::fromRawData(none, sizeof none - 1);
+    }
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
 }
 
