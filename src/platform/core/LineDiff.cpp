@@ -5,19 +5,6 @@
 #include <QHash>
 
 #include <algorithm>
-#include <istream>
-#include <ostream>
-
-// dtl's headers include <iostream> only for printing functions never called
-// here, and with it every start of the program would set up the standard
-// streams and their locale (0.1 M instructions before the first paint). The
-// one declaration they name from it is given here instead.
-#if defined(__GLIBCXX__) && !defined(_GLIBCXX_IOSTREAM)
-#define _GLIBCXX_IOSTREAM 1
-namespace std {
-extern ostream cout;
-}
-#endif
 #include <dtl/dtl.hpp>
 
 LineEdits lineEdits(const QStringList& a, const QStringList& b)
