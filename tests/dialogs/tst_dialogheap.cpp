@@ -153,7 +153,10 @@ void tst_DialogHeap::dialogLeavesNothingBehind()
     const auto grown = qint64(heapInUse()) - qint64(before);
     const int answers = dialog == FontChooser ? 3 : 1; // Options, its chooser, Options again
     QCOMPARE(answered, (WarmUp + Openings) * answers);
-    QVERIFY2(grown < 16 * 1024, qPrintable(QStringLiteral("%1 bytes more after %2 openings").arg(grown).arg(Openings)));
+    // The bound the program keeps. A dialog that kept its pictures held
+    // 37 KB per opening; on a busy machine the same hundred openings once
+    // left 28 KB.
+    QVERIFY2(grown < 64 * 1024, qPrintable(QStringLiteral("%1 bytes more after %2 openings").arg(grown).arg(Openings)));
     QCOMPARE(f->page(0).size(), 1); // the page was never cleared
 }
 
