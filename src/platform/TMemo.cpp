@@ -31,10 +31,12 @@ struct TMemo::Kept : QTextBlockUserData {
 namespace {
 
 // A slice of the preparation of the lines: short enough that a key that
-// comes meanwhile is not kept waiting.
-constexpr qint64 PrepareSliceNs = 3'000'000;
-// The first slice waits for the change that asked for it to be shown.
-constexpr int PrepareDelayMs = 20;
+// comes meanwhile is hardly kept waiting.
+constexpr qint64 PrepareSliceNs = 1'000'000;
+// Typing goes first: the slices wait for a pause this long, but put off
+// for no more than PrepareWaitMs of steady typing.
+constexpr int PrepareQuietMs = 150;
+constexpr qint64 PrepareWaitMs = 1000;
 
 // The editor has laid the paragraph out itself; its layout is read where
 // it still has lines.
@@ -414,8 +416,15 @@ void TMemo::prepareLines()
 {
     if (!m_preparing.asked())
         m_preparing.start(lineRuleGeneration());
-    if (!m_prepareTimer->isActive() && !linesReady())
-        m_prepareTimer->start(PrepareDelayMs);
+    m_prepareAsked.start();
+    if (linesReady())
+        return;
+    if (!m_prepareWaiting.isValid())
+        m_prepareWaiting.start();
+    if (m_prepareWaiting.elapsed() < PrepareWaitMs)
+        m_prepareTimer->start(PrepareQuietMs);
+    else if (!m_prepareTimer->isActive())
+        m_prepareTimer->start(0);
 }
 
 bool TMemo::linesReady() const
@@ -429,6 +438,9 @@ bool TMemo::linesReady() const
 // prepared.
 void TMemo::prepareSlice()
 {
+    // After a pause the next burst of typing may put the slices off again.
+    if (m_prepareAsked.isValid() && m_prepareAsked.elapsed() >= PrepareQuietMs)
+        m_prepareWaiting.invalidate();
     const int generation = lineRuleGeneration();
     if (generation != m_preparing.generation)
         m_preparing.start(generation);

@@ -6,6 +6,7 @@
 #include "platform/core/TColor.h"
 #include "platform/core/TFont.h"
 
+#include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QStringList>
 #include <memory>
@@ -168,6 +169,9 @@ private:
     // The paragraphs at the last change, for how many an edit added.
     int m_blocks = 1;
     QTimer* m_prepareTimer = nullptr;
+    // Since the last ask, and since the slices were first put off by typing.
+    QElapsedTimer m_prepareAsked;
+    QElapsedTimer m_prepareWaiting;
 
     TColor m_color = clWindow;
     TFont m_font;
