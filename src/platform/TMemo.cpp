@@ -21,14 +21,15 @@
 #include <utility>
 #include <vector>
 
-// Where the display lines of one paragraph begin past the first, kept
-// until its text or the rule they were laid out by changes.
-struct TMemo::Kept : QTextBlockUserData {
+namespace {
+
+// The display lines of one paragraph as laid out for them alone: where
+// they begin past the first, and the rule they were laid out by.
+class BlockBreaks : public QTextBlockUserData {
+public:
     int generation = 0;
     std::vector<int> starts;
 };
-
-namespace {
 
 // A slice of the preparation of the lines: short enough that a key that
 // comes meanwhile is hardly kept waiting.
@@ -259,12 +260,12 @@ void appendLines(QStringList& out, const QString& text, const std::vector<int>& 
 }
 } // namespace
 
-const TMemo::Kept& TMemo::kept(const QTextBlock& block, int generation) const
+const std::vector<int>& TMemo::blockBreaks(const QTextBlock& block, int generation) const
 {
-    auto* kept = static_cast<Kept*>(block.userData());
+    auto* kept = static_cast<BlockBreaks*>(block.userData());
     if (kept && kept->generation == generation)
-        return *kept;
-    kept = new Kept;
+        return kept->starts;
+    kept = new BlockBreaks;
     kept->generation = generation;
     // Where the editor has laid the paragraph out, its lines are read;
     // only the others are laid out here.
@@ -276,13 +277,13 @@ const TMemo::Kept& TMemo::kept(const QTextBlock& block, int generation) const
         kept->starts = m_rule->breaksOf(block.text());
     }
     QTextBlock(block).setUserData(kept); // drops what was kept before
-    return *kept;
+    return kept->starts;
 }
 
 QStringList TMemo::blockLines(const QTextBlock& block, int generation) const
 {
     QStringList out;
-    appendLines(out, block.text(), kept(block, generation).starts);
+    appendLines(out, block.text(), blockBreaks(block, generation));
     return out;
 }
 
@@ -402,7 +403,7 @@ QStringList TMemo::lines() const
     out.reserve(counted);
     int left = counted;
     for (QTextBlock block = document()->begin(); left > 0; block = block.next(), --left)
-        appendLines(out, block.text(), kept(block, generation).starts);
+        appendLines(out, block.text(), blockBreaks(block, generation));
     // What the slices were to prepare is there now.
     if (m_preparing.asked()) {
         m_preparing.done(counted, generation);
@@ -449,7 +450,7 @@ void TMemo::prepareSlice()
     spent.start();
     const auto run = [&](int& from, int to) {
         for (QTextBlock block = document()->findBlockByNumber(from); from < to && block.isValid(); block = block.next()) {
-            kept(block, generation);
+            blockBreaks(block, generation);
             ++from;
             if (spent.nsecsElapsed() >= PrepareSliceNs)
                 return false;
@@ -532,12 +533,12 @@ bool TMemo::anyLineWraps(const QStringList& lines) const
     qsizetype front = 0;
     QTextBlock block = document()->begin();
     for (; front < counted && front < lines.size() && block.text() == lines.at(front); ++front, block = block.next())
-        if (!kept(block, generation).starts.empty())
+        if (!blockBreaks(block, generation).empty())
             return true;
     qsizetype back = lines.size() - 1;
     block = document()->findBlockByNumber(counted - 1);
     for (int b = counted - 1; back >= front && b >= front && block.text() == lines.at(back); --back, --b, block = block.previous())
-        if (!kept(block, generation).starts.empty())
+        if (!blockBreaks(block, generation).empty())
             return true;
     for (qsizetype k = front; k <= back; ++k)
         if (!m_rule->breaksOf(lines.at(k)).empty())
@@ -590,7 +591,7 @@ std::vector<TMemo::LineStart> TMemo::lineStarts() const
     int left = countedBlocks();
     for (QTextBlock block = document()->begin(); left > 0; block = block.next(), --left) {
         // The paragraph's first line, then one for each break inside it.
-        const std::vector<int>& breaks = kept(block, generation).starts;
+        const std::vector<int>& breaks = blockBreaks(block, generation);
         starts.push_back({block.position(), breaks.empty()});
         for (std::size_t k = 0; k < breaks.size(); ++k)
             starts.push_back({block.position() + breaks[k], k + 1 == breaks.size()});

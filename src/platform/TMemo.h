@@ -116,10 +116,8 @@ private:
     // Counts the changes of what decides where lines break: the font, the
     // text's options, the width.
     int lineRuleGeneration() const;
-    struct Kept;
-    // The paragraph's display lines, laid out or read from the editor's
-    // layout only when none are kept for the rule of this generation.
-    const Kept& kept(const QTextBlock& block, int generation) const;
+    // Where the paragraph's display lines begin, past its first.
+    const std::vector<int>& blockBreaks(const QTextBlock& block, int generation) const;
     QStringList blockLines(const QTextBlock& block, int generation) const;
     void prepareSlice();
     // Paragraphs whose lines count; the empty one after a final break does not.
