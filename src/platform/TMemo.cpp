@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Seed a506998d maintainers <maintainers@users.noreply.c-seed-a506998d.example>
 #include "platform/TMemo.h"
 
+#include "platform/WordWrap.h"
 #include "platform/core/TextLines.h"
 
 #include <QCoreApplication>
@@ -183,6 +184,8 @@ struct TMemo::LineRule {
     QFont font;
     QTextOption option;
     qreal width = 0;
+    // Plain words' breaks, found without a layout.
+    mutable std::unique_ptr<WordWrap> words;
 
     bool operator==(const LineRule& o) const
     {
@@ -196,6 +199,12 @@ struct TMemo::LineRule {
     // Laid out as the editor's own layout lays out each of its paragraphs.
     std::vector<int> breaksOf(const QString& text) const
     {
+        if (option.wrapMode() == QTextOption::WrapAtWordBoundaryOrAnywhere) {
+            if (!words)
+                words = std::make_unique<WordWrap>(font, option, width);
+            if (auto quick = words->breaksOf(text))
+                return std::move(*quick);
+        }
         QTextLayout layout(text, font);
         QTextOption o = option;
         if (o.wrapMode() == QTextOption::WrapAtWordBoundaryOrAnywhere && unbroken(text))
@@ -235,7 +244,7 @@ int TMemo::lineRuleGeneration() const
     ensureLayoutWidth();
     const QTextDocument* doc = document();
     LineRule rule{QFont(doc->defaultFont(), viewport()), doc->defaultTextOption(),
-                  viewport()->width() - 2 * doc->documentMargin()};
+                  viewport()->width() - 2 * doc->documentMargin(), nullptr};
     if (!m_rule || !(*m_rule == rule)) {
         m_rule = std::make_unique<LineRule>(std::move(rule));
         ++m_generation;
