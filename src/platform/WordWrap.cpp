@@ -81,16 +81,15 @@ bool WordWrap::plain(QStringView text)
             return false;
         if (exclaims(c) && i + 1 < n && !closesAfterExclaiming(text[i + 1].unicode()))
             return false;
-        // A digit after these starts a number, which may begin a line,
-        // unless a digit before them makes them part of one (which Qt does
-        // not see for the first character of a paragraph).
+        // Qt's line breaking lets a number begin a line after these, but
+        // not where a digit before them makes them part of the number
+        // (which it does not see at a paragraph's first character)...
         if (separates(c) && i + 1 < n && isDigit(text[i + 1].unicode()) && (i < 2 || !isDigit(text[i - 1].unicode())))
             return false;
-        // Nor, in Qt's line breaking, before a number that follows spaces
-        // after a number or punctuation.
+        // ...and after spaces it breaks before a number only where a
+        // letter came before them, and never before these.
         if (i > 0 && text[i - 1] == u' ' && isDigit(c) && lastNonSpace && !isLetter(lastNonSpace))
             return false;
-        // Nor does a line break before these, spaces or not.
         if (i > 0 && text[i - 1] == u' ' && (exclaims(c) || separates(c)))
             return false;
     }
