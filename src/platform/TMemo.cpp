@@ -184,8 +184,10 @@ struct TMemo::LineRule {
     QFont font;
     QTextOption option;
     qreal width = 0;
-    // Plain words' breaks, found without a layout.
+    // Plain words' breaks, found without a layout. The words it keeps
+    // are let go once the whole page has its lines.
     mutable std::unique_ptr<WordWrap> words;
+    void forgetWords() const { words.reset(); }
 
     bool operator==(const LineRule& o) const
     {
@@ -418,6 +420,7 @@ QStringList TMemo::lines() const
         m_preparing.done(counted, generation);
         m_prepareTimer->stop();
     }
+    m_rule->forgetWords();
     knowLines(out, false);
     return out;
 }
@@ -474,10 +477,12 @@ void TMemo::prepareSlice()
     }
     if (p.touchedFrom < 0)
         run(p.from, counted);
-    if (!p.ready(counted, generation))
+    if (!p.ready(counted, generation)) {
         m_prepareTimer->start(0);
-    else
-        Q_EMIT OnLinesReady();
+        return;
+    }
+    m_rule->forgetWords();
+    Q_EMIT OnLinesReady();
 }
 
 bool TMemo::linesEqual(const QStringList& other) const

@@ -5,35 +5,36 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace {
 
 // How near to a decision's edge the sums may come before Qt's layout of
-// the line decides instead: they add up the very advances Qt adds, so
-// this only covers shaping that reaches across a space.
-constexpr qreal Edge = 0.25;
+// the line decides instead. They add up the very advances Qt adds, in
+// 64ths of a pixel; this covers how Qt rounds an overhang to them.
+constexpr qreal Edge = 1.0 / 16;
 
 // So many words are kept with their widths before they are measured anew.
 constexpr qsizetype KeptWords = 32768;
 
 // Characters between which Qt's line breaking finds no place to break, in
-// any order, and after which it finds one only past spaces. '!' and '?'
-// let a line break after them before a letter, and are plain only where
-// closing punctuation, a quote or a space follows.
-constexpr std::array<bool, 256> plainTable()
+// any order, and after which it finds one only past spaces; some of them
+// only in the company that the rules in plain() check.
+enum Kind : unsigned char { NotPlain, Plain, PlainInCompany };
+constexpr std::array<Kind, 256> kindTable()
 {
-    std::array<bool, 256> t{};
+    std::array<Kind, 256> t{};
     for (int c = 'a'; c <= 'z'; ++c)
-        t[std::size_t(c)] = t[std::size_t(c - 'a' + 'A')] = true;
-    for (int c = '0'; c <= '9'; ++c)
-        t[std::size_t(c)] = true;
-    for (char c : {' ', '.', ',', ';', ':', '\'', '"', '&', '*', '@', '#', '_', '^', '`', '!', '?'})
-        t[std::size_t(c)] = true;
+        t[std::size_t(c)] = t[std::size_t(c - 'a' + 'A')] = Plain;
     for (int c = 0xC0; c <= 0xFF; ++c)
-        t[std::size_t(c)] = c != 0xD7 && c != 0xF7;
+        t[std::size_t(c)] = c != 0xD7 && c != 0xF7 ? Plain : NotPlain;
+    for (char c : {' ', '\'', '"', '&', '*', '@', '#', '_', '^', '`'})
+        t[std::size_t(c)] = Plain;
+    for (char c : {'.', ',', ';', ':', '!', '?', '0', '1', '2', '3', '4', '5', '6', '7', '8', '9'})
+        t[std::size_t(c)] = PlainInCompany;
     return t;
 }
-constexpr std::array<bool, 256> Plain = plainTable();
+constexpr std::array<Kind, 256> Kinds = kindTable();
 
 bool exclaims(char16_t c) { return c == u'!' || c == u'?'; }
 bool separates(char16_t c) { return c == u'.' || c == u',' || c == u';' || c == u':'; }
@@ -41,8 +42,34 @@ bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 bool isLetter(char16_t c) { return (c | 0x20) >= u'a' && (c | 0x20) <= u'z' ? true : c >= 0xC0; }
 bool closesAfterExclaiming(char16_t c)
 {
-    return c == u' ' || c == u'!' || c == u'?' || c == u'.' || c == u',' || c == u';' || c == u':' || c == u'\''
-        || c == u'"';
+    return c == u' ' || exclaims(c) || separates(c) || c == u'\'' || c == u'"';
+}
+
+// Whether the character at i, one of those plain only in company, keeps
+// Qt's line breaking from finding a place to break but after spaces.
+bool plainHere(const char16_t* s, qsizetype n, qsizetype i)
+{
+    const char16_t c = s[i];
+    const bool afterSpace = i > 0 && s[i - 1] == u' ';
+    // '!' and '?' let a line break after them before a letter.
+    if (exclaims(c))
+        return !afterSpace && (i + 1 == n || closesAfterExclaiming(s[i + 1]));
+    if (separates(c)) {
+        // No break before them, spaces or not; and a number may begin a
+        // line after them, unless a digit before them makes them part of
+        // it (which Qt does not see at a paragraph's first character).
+        if (afterSpace)
+            return false;
+        return i + 1 == n || !isDigit(s[i + 1]) || (i >= 2 && isDigit(s[i - 1]));
+    }
+    // A digit: after spaces Qt breaks before a number only where a letter
+    // came before them.
+    if (!afterSpace)
+        return true;
+    qsizetype k = i - 1;
+    while (k > 0 && s[k] == u' ')
+        --k;
+    return s[k] == u' ' || isLetter(s[k]);
 }
 
 // Ligatures at a word's end make its last glyph other than its last
@@ -73,24 +100,14 @@ WordWrap::WordWrap(const QFont& font, const QTextOption& option, qreal width)
 
 bool WordWrap::plain(QStringView text)
 {
+    const char16_t* s = text.utf16();
     const qsizetype n = text.size();
-    char16_t lastNonSpace = 0;
-    for (qsizetype i = 0; i < n; lastNonSpace = text[i] == u' ' ? lastNonSpace : text[i].unicode(), ++i) {
-        const char16_t c = text[i].unicode();
-        if (c > 0xFF || !Plain[c])
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = s[i];
+        if (c > 0xFF)
             return false;
-        if (exclaims(c) && i + 1 < n && !closesAfterExclaiming(text[i + 1].unicode()))
-            return false;
-        // Qt's line breaking lets a number begin a line after these, but
-        // not where a digit before them makes them part of the number
-        // (which it does not see at a paragraph's first character)...
-        if (separates(c) && i + 1 < n && isDigit(text[i + 1].unicode()) && (i < 2 || !isDigit(text[i - 1].unicode())))
-            return false;
-        // ...and after spaces it breaks before a number only where a
-        // letter came before them, and never before these.
-        if (i > 0 && text[i - 1] == u' ' && isDigit(c) && lastNonSpace && !isLetter(lastNonSpace))
-            return false;
-        if (i > 0 && text[i - 1] == u' ' && (exclaims(c) || separates(c)))
+        const Kind kind = Kinds[c];
+        if (kind != Plain && (kind == NotPlain || !plainHere(s, n, i)))
             return false;
     }
     return true;
@@ -98,11 +115,36 @@ bool WordWrap::plain(QStringView text)
 
 const WordWrap::Word& WordWrap::word(QStringView text)
 {
-    const QString key = QString::fromRawData(text.data(), text.size());
-    if (const auto it = m_words.constFind(key); it != m_words.constEnd())
-        return *it;
-    if (m_words.size() >= KeptWords)
-        m_words.clear();
+    // Open addressing over one buffer of the words' characters: a page's
+    // words are looked up hundreds of thousands of times.
+    const std::size_t hash = qHash(text);
+    const auto find = [&](std::size_t h, QStringView key) -> Slot& {
+        const std::size_t mask = m_slots.size() - 1;
+        for (std::size_t k = h & mask;; k = (k + 1) & mask) {
+            Slot& slot = m_slots[k];
+            if (slot.at < 0
+                || (slot.hash == h && slot.length == key.size()
+                    && std::memcmp(m_chars.constData() + slot.at, key.data(), std::size_t(key.size()) * sizeof(QChar)) == 0))
+                return slot;
+        }
+    };
+    if (m_slots.empty())
+        m_slots.resize(1024);
+    if (Slot& slot = find(hash, text); slot.at >= 0)
+        return slot.word;
+    if (m_words * 2 >= qsizetype(m_slots.size())) {
+        if (m_words >= KeptWords) {
+            m_slots.assign(m_slots.size(), Slot());
+            m_chars.clear();
+            m_words = 0;
+        } else {
+            std::vector<Slot> old(m_slots.size() * 2);
+            old.swap(m_slots);
+            for (const Slot& o : old)
+                if (o.at >= 0)
+                    find(o.hash, QStringView(m_chars).sliced(o.at, o.length)) = o;
+        }
+    }
     // Measured with the spaces around it, so that the kerning with them
     // counts where Qt's layout counts it.
     const QString bare = text.toString();
@@ -112,7 +154,11 @@ const WordWrap::Word& WordWrap::word(QStringView text)
     w.alone = m_metrics.horizontalAdvance(spaced.sliced(1)) - m_space;
     w.kernToSpace = w.alone - m_metrics.horizontalAdvance(bare);
     w.overhang = mayEndInLigature(text) ? -1 : std::max<qreal>(0, -m_metrics.rightBearing(text.back()));
-    return *m_words.insert(bare, w);
+    Slot& slot = find(hash, text);
+    slot = Slot{hash, m_chars.size(), text.size(), w};
+    m_chars += text;
+    ++m_words;
+    return slot.word;
 }
 
 // Qt's own decision on one line: laid out from the line's start to the
@@ -167,28 +213,32 @@ std::optional<std::vector<int>> WordWrap::breaksOf(QStringView text)
         if (lineEmpty) {
             // A first word that may not fit sends Qt to breaking anywhere.
             lineWidth = wide;
-            if (lineWidth + m_anyOverhang + Edge >= m_width)
+            if (lineWidth + std::max(w.overhang, m_anyOverhang) + Edge >= m_width)
                 return std::nullopt;
             lineEmpty = false;
             continue;
         }
         const qreal next = lineWidth + wide;
-        // As Qt decides: past the edge the word goes to the next line, and
-        // near it the last glyph's overhang counts, measured only where
-        // the font's largest overhang could reach past the edge.
+        const qreal overhang = w.overhang;
+        // As Qt decides: past the edge the word goes to the next line.
+        // Near it, Qt takes the overhang of the word's last glyph into
+        // account, but measures it only where the font's largest overhang
+        // could reach past the edge, and may go by a stale one meanwhile.
         bool fits;
         if (next > m_width + Edge)
             fits = false;
         else if (next >= m_width - Edge)
             fits = fitsByLayout(text, lineStart, i);
         else if (next + m_anyOverhang <= m_width - Edge)
-            fits = true;
-        else if (next + m_anyOverhang < m_width + Edge)
+            fits = (overhang >= 0 && overhang <= m_anyOverhang) || fitsByLayout(text, lineStart, i);
+        else if (next + m_anyOverhang < m_width + Edge || overhang < 0)
             fits = fitsByLayout(text, lineStart, i);
-        else if (w.overhang < 0 || (next + w.overhang >= m_width - Edge && next + w.overhang <= m_width + Edge))
+        else if (next + overhang > m_width + Edge)
+            fits = false;
+        else if (next + overhang >= m_width - Edge)
             fits = fitsByLayout(text, lineStart, i);
         else
-            fits = next + w.overhang < m_width;
+            fits = true;
         if (fits) {
             lineWidth = next;
             continue;
@@ -196,7 +246,7 @@ std::optional<std::vector<int>> WordWrap::breaksOf(QStringView text)
         starts.push_back(int(wordStart));
         lineStart = wordStart;
         lineWidth = alone;
-        if (lineWidth + m_anyOverhang + Edge >= m_width)
+        if (lineWidth + std::max(w.overhang, m_anyOverhang) + Edge >= m_width)
             return std::nullopt;
     }
     return starts;

@@ -4,7 +4,6 @@
 
 #include <QFont>
 #include <QFontMetricsF>
-#include <QHash>
 #include <QString>
 #include <QStringView>
 #include <QTextOption>
@@ -51,5 +50,13 @@ private:
     qreal m_space = 0;
     qreal m_anyOverhang = 0;
     bool m_usable = false;
-    QHash<QString, Word> m_words;
+    struct Slot {
+        std::size_t hash = 0;
+        qsizetype at = -1; // in m_chars; -1: free
+        qsizetype length = 0;
+        Word word{};
+    };
+    std::vector<Slot> m_slots;
+    QString m_chars;
+    qsizetype m_words = 0;
 };

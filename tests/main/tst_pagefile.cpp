@@ -31,8 +31,8 @@ private Q_SLOTS:
     void savesAtomically();
     void failedSaveKeepsOldFile();
     void missingFileCannotBeOpened();
-    void digestIsTheBytesSha256_data();
-    void digestIsTheBytesSha256();
+    void digestIsTheBytesBlake2b_data();
+    void digestIsTheBytesBlake2b();
 };
 
 void tst_PageFile::fileNames()
@@ -253,7 +253,7 @@ void tst_PageFile::missingFileCannotBeOpened()
 
 QTEST_GUILESS_MAIN(tst_PageFile)
 // The empty page's digest is written out, not computed.
-void tst_PageFile::digestIsTheBytesSha256_data()
+void tst_PageFile::digestIsTheBytesBlake2b_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("empty") << QByteArray();
@@ -261,10 +261,10 @@ void tst_PageFile::digestIsTheBytesSha256_data()
     QTest::newRow("one NUL") << QByteArray(1, '\0');
 }
 
-void tst_PageFile::digestIsTheBytesSha256()
+void tst_PageFile::digestIsTheBytesBlake2b()
 {
     QFETCH(QByteArray, bytes);
-    QCOMPARE(pageDigest(bytes), QCryptographicHash::hash(bytes, QCryptographicHash::Sha256));
+    QCOMPARE(pageDigest(bytes), QCryptographicHash::hash(bytes, QCryptographicHash::Blake2b_256));
 }
 
 #include "tst_pagefile.moc"

@@ -78,6 +78,7 @@ class TestWordWrap : public QObject {
 private Q_SLOTS:
     void breaksAsLaidOut_data();
     void breaksAsLaidOut();
+    void moreWordsThanKept();
     void onlyAfterSpacesDoesQtBreak();
     void leftToLayout_data();
     void leftToLayout();
@@ -142,6 +143,34 @@ void TestWordWrap::breaksAsLaidOut()
         QVERIFY2(answered * 10 >= asked * 9, qPrintable(QStringLiteral("%1 of %2").arg(answered).arg(asked)));
     else
         QVERIFY2(answered * 8 >= asked, qPrintable(QStringLiteral("%1 of %2").arg(answered).arg(asked)));
+}
+
+// A page of more different words than are kept measures them anew and
+// breaks as before.
+void TestWordWrap::moreWordsThanKept()
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(11);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    WordWrap wrap(font, option, 150);
+    QRandomGenerator rng(3);
+    int answered = 0;
+    for (int k = 0; k < 6000; ++k) {
+        QString text;
+        for (int w = 0; w < 12; ++w) {
+            if (w > 0)
+                text += QLatin1Char(' ');
+            for (int c = rng.bounded(2, 9); c > 0; --c)
+                text += QChar(u'a' + rng.bounded(26));
+        }
+        const std::optional<std::vector<int>> quick = wrap.breaksOf(text);
+        if (!quick)
+            continue;
+        ++answered;
+        QCOMPARE(*quick, laidOut(text, font, option, 150));
+    }
+    QVERIFY(answered > 5000);
 }
 
 // The sums rest on this: in a paragraph of plain characters Qt's line

@@ -125,11 +125,13 @@ QByteArray pageDigest(const QByteArray& bytes)
     // Most pages of a start are empty, and the hash's set-up costs more
     // than its work: the digest of no bytes is known.
     if (bytes.isEmpty()) {
-        static const char none[] = "\xe3\xb0\xc4\x42\x98\xfc\x1c\x14\x9a\xfb\xf4\xc8\x99\x6f\xb9\x24"
-                                   "\x27\xae\x41\xe4\x64\x9b\x93\x4c\xa4\x95\x99\x1b\x78\x52\xb8\x55";
+        static const char none[] = "\x0e\x57\x51\xc0\x26\xe5\x43\xb2\xe8\xab\x2e\xb0\x60\x99\xda\xa1"
+                                   "\xd1\xe5\xdf\x47\x77\x8f\x77\x87\xfa\xab\x45\xcd\xf1\x2f\xe3\xa8";
         return QByteArray::fromRawData(none, sizeof none - 1);
     }
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+    // BLAKE2b takes a third of SHA-256's time in Qt's own code: 20 ms for
+    // a 10 MB page, which every save and every load pays.
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Blake2b_256);
 }
 
 int conflictCopyOf(const QString& fileName)
