@@ -48,7 +48,7 @@ constexpr int LaidOutByEditor = 1;
 // break to the end of the paragraph for each line before it breaks
 // anywhere, which takes the square of the paragraph's length; the wrap
 // that breaks anywhere finds the same places at once.
-bool unbroken(const QString& text)
+bool unbroken(QStringView text)
 {
     if (text.size() < TMemo::UnbrokenLength)
         return false;
@@ -199,7 +199,7 @@ struct TMemo::LineRule {
     }
 
     // Laid out as the editor's own layout lays out each of its paragraphs.
-    std::vector<int> breaksOf(const QString& text) const
+    std::vector<int> breaksOf(QStringView text) const
     {
         if (option.wrapMode() == QTextOption::WrapAtWordBoundaryOrAnywhere) {
             if (!words)
@@ -207,7 +207,7 @@ struct TMemo::LineRule {
             if (auto quick = words->breaksOf(text))
                 return std::move(*quick);
         }
-        QTextLayout layout(text, font);
+        QTextLayout layout(text.toString(), font);
         QTextOption o = option;
         if (o.wrapMode() == QTextOption::WrapAtWordBoundaryOrAnywhere && unbroken(text))
             o.setWrapMode(QTextOption::WrapAnywhere);
@@ -254,13 +254,58 @@ int TMemo::lineRuleGeneration() const
     return m_generation;
 }
 
+// The paragraphs' texts, for paragraphs taken in their order, read a
+// stretch of the document at a time: a paragraph's own text() looks its
+// place up in the document three times, a third of what a big page's save
+// took. Good until the text changes.
+struct TMemo::BlockTexts {
+    explicit BlockTexts(const QTextDocument* doc) : doc(doc) {}
+
+    QStringView of(const QTextBlock& block)
+    {
+        int position;
+        if (last.isValid() && block == last)
+            position = lastPosition;
+        else if (last.isValid() && block == last.next())
+            position = lastPosition + last.length();
+        else
+            position = block.position();
+        last = block;
+        lastPosition = position;
+        const int length = block.length() - 1; // without its break
+        if (position < from || position + length > from + text.size())
+            fetch(position, position + length);
+        return QStringView(text).sliced(position - from, length);
+    }
+
+private:
+    // From a paragraph's start to the end of the paragraph a stretch on.
+    void fetch(int start, int blockEnd)
+    {
+        const QTextBlock end = doc->findBlock(start + Stretch);
+        const int to = end.isValid() ? std::max(blockEnd, end.position() + end.length() - 1) : doc->characterCount() - 1;
+        QTextCursor cursor(const_cast<QTextDocument*>(doc));
+        cursor.setPosition(start);
+        cursor.setPosition(to, QTextCursor::KeepAnchor);
+        text = cursor.selectedText();
+        from = start;
+    }
+
+    static constexpr int Stretch = 65536;
+    const QTextDocument* doc;
+    QString text;
+    int from = 0;
+    QTextBlock last;
+    int lastPosition = 0;
+};
+
 namespace {
-void appendLines(QStringList& out, const QString& text, const std::vector<int>& starts)
+void appendLines(QStringList& out, QStringView text, const std::vector<int>& starts)
 {
     qsizetype from = 0;
     for (std::size_t k = 0; k <= starts.size(); ++k) {
         const qsizetype to = k < starts.size() ? starts[k] : text.size();
-        QString part = k == 0 && starts.empty() ? text : text.mid(from, to - from);
+        QString part = text.sliced(from, to - from).toString();
         // Shift+Enter breaks the line inside the paragraph; the break
         // itself is no character of the line.
         if (part.endsWith(QChar::LineSeparator))
@@ -271,7 +316,7 @@ void appendLines(QStringList& out, const QString& text, const std::vector<int>& 
 }
 } // namespace
 
-const std::vector<int>& TMemo::blockBreaks(const QTextBlock& block, int generation) const
+const std::vector<int>& TMemo::blockBreaks(const QTextBlock& block, int generation, BlockTexts* texts) const
 {
     auto* kept = static_cast<BlockBreaks*>(block.userData());
     if (kept && kept->generation == generation)
@@ -285,16 +330,20 @@ const std::vector<int>& TMemo::blockBreaks(const QTextBlock& block, int generati
         for (int i = 1; i < shown->lineCount(); ++i)
             kept->starts.push_back(shown->lineAt(i).textStart());
     } else {
-        kept->starts = m_rule->breaksOf(block.text());
+        kept->starts = texts ? m_rule->breaksOf(texts->of(block)) : m_rule->breaksOf(block.text());
     }
     QTextBlock(block).setUserData(kept); // drops what was kept before
     return kept->starts;
 }
 
-QStringList TMemo::blockLines(const QTextBlock& block, int generation) const
+QStringList TMemo::blockLines(const QTextBlock& block, int generation, BlockTexts* texts) const
 {
     QStringList out;
-    appendLines(out, block.text(), blockBreaks(block, generation));
+    const std::vector<int>& breaks = blockBreaks(block, generation, texts);
+    if (texts)
+        appendLines(out, texts->of(block), breaks);
+    else
+        appendLines(out, block.text(), breaks);
     return out;
 }
 
@@ -413,8 +462,11 @@ QStringList TMemo::lines() const
     const int counted = countedBlocks();
     out.reserve(counted);
     int left = counted;
-    for (QTextBlock block = document()->begin(); left > 0; block = block.next(), --left)
-        appendLines(out, block.text(), blockBreaks(block, generation));
+    BlockTexts texts(document());
+    for (QTextBlock block = document()->begin(); left > 0; block = block.next(), --left) {
+        const std::vector<int>& breaks = blockBreaks(block, generation, &texts);
+        appendLines(out, texts.of(block), breaks);
+    }
     // What the slices were to prepare is there now.
     if (m_preparing.asked()) {
         m_preparing.done(counted, generation);
@@ -461,8 +513,9 @@ void TMemo::prepareSlice()
     QElapsedTimer spent;
     spent.start();
     const auto run = [&](int& from, int to) {
+        BlockTexts texts(document());
         for (QTextBlock block = document()->findBlockByNumber(from); from < to && block.isValid(); block = block.next()) {
-            blockBreaks(block, generation);
+            blockBreaks(block, generation, &texts);
             ++from;
             if (spent.nsecsElapsed() >= PrepareSliceNs)
                 return false;
@@ -495,8 +548,9 @@ bool TMemo::linesEqual(const QStringList& other) const
     if (charactersDiffer(other))
         return false;
     qsizetype k = 0;
+    BlockTexts texts(document());
     for (QTextBlock block = document()->begin(); left > 0; block = block.next(), --left) {
-        const QStringList part = blockLines(block, generation);
+        const QStringList part = blockLines(block, generation, &texts);
         if (k + part.size() > other.size())
             return false;
         for (const QString& line : part)
@@ -603,9 +657,10 @@ std::vector<TMemo::LineStart> TMemo::lineStarts() const
     const int generation = lineRuleGeneration();
     std::vector<LineStart> starts;
     int left = countedBlocks();
+    BlockTexts texts(document());
     for (QTextBlock block = document()->begin(); left > 0; block = block.next(), --left) {
         // The paragraph's first line, then one for each break inside it.
-        const std::vector<int>& breaks = blockBreaks(block, generation);
+        const std::vector<int>& breaks = blockBreaks(block, generation, &texts);
         starts.push_back({block.position(), breaks.empty()});
         for (std::size_t k = 0; k < breaks.size(); ++k)
             starts.push_back({block.position() + breaks[k], k + 1 == breaks.size()});

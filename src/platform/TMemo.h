@@ -116,9 +116,11 @@ private:
     // Counts the changes of what decides where lines break: the font, the
     // text's options, the width.
     int lineRuleGeneration() const;
-    // Where the paragraph's display lines begin, past its first.
-    const std::vector<int>& blockBreaks(const QTextBlock& block, int generation) const;
-    QStringList blockLines(const QTextBlock& block, int generation) const;
+    struct BlockTexts;
+    // Where the paragraph's display lines begin, past its first; its text
+    // read through texts where given.
+    const std::vector<int>& blockBreaks(const QTextBlock& block, int generation, BlockTexts* texts = nullptr) const;
+    QStringList blockLines(const QTextBlock& block, int generation, BlockTexts* texts = nullptr) const;
     void prepareSlice();
     // Paragraphs whose lines count; the empty one after a final break does not.
     int countedBlocks() const;

@@ -26,6 +26,8 @@ private Q_SLOTS:
     void preparedLinesFollowEditsMeanwhile();
     void unbrokenLinesBreakAsWordWrap_data();
     void unbrokenLinesBreakAsWordWrap();
+    void bigPageReadsAsShown_data();
+    void bigPageReadsAsShown();
 };
 
 namespace {
@@ -454,6 +456,46 @@ void tst_MemoLines::preparedLinesFollowEditsMeanwhile()
     QVERIFY(!memo.linesReady());
     memo.prepareLines();
     QTRY_VERIFY(memo.linesReady());
+}
+
+void tst_MemoLines::bigPageReadsAsShown_data()
+{
+    QTest::addColumn<bool>("prepared");
+    QTest::newRow("read at once") << false;
+    QTest::newRow("prepared in slices") << true;
+}
+
+// A page far longer than the stretches its text is read in, with a
+// paragraph longer than one of them, reads as the editor shows it.
+void tst_MemoLines::bigPageReadsAsShown()
+{
+    QFETCH(bool, prepared);
+    QStringList page;
+    const QStringList words = QStringLiteral("note pad, seven pages! kept at hand; 42 well-known (words) \u00e9t\u00e9 \u4e2d")
+                                  .split(QLatin1Char(' '));
+    for (int i = 0; i < 4000; ++i) {
+        QString p;
+        for (int w = 0; w < (i * 7919) % 23; ++w)
+            p += words.at((i + w * 31) % words.size()) + QLatin1Char(' ');
+        page << p;
+    }
+    QString longOne;
+    while (longOne.size() < 70000)
+        longOne += QStringLiteral("a long paragraph of words ");
+    page.insert(1500, longOne);
+    page.insert(2500, QStringLiteral("one line\u2028and a line of Shift+Enter"));
+    TMemo memo;
+    memo.setGeometry(0, 0, 183, 49);
+    memo.setMemoFont(arial(-11));
+    memo.setLines(page);
+    QTest::keyClick(&memo, Qt::Key_X);
+    if (prepared) {
+        memo.prepareLines();
+        QTRY_VERIFY_WITH_TIMEOUT(memo.linesReady(), 20000);
+    }
+    const QStringList lines = memo.lines();
+    QCOMPARE(lines, shownLines(memo));
+    QVERIFY(memo.linesEqual(lines));
 }
 
 // A long paragraph without a place to break at is laid out by the wrap
