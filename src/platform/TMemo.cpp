@@ -32,6 +32,9 @@ public:
     std::vector<int> starts;
 };
 
+// So many paragraphs left to prepare are read from one copy of the text.
+constexpr int ManyParagraphs = 2000;
+
 // A slice of the preparation of the lines: short enough that a key that
 // comes meanwhile is hardly kept waiting.
 constexpr qint64 PrepareSliceNs = 1'000'000;
@@ -239,8 +242,6 @@ struct TMemo::Known {
     int changeTo = 0;
 };
 
-TMemo::~TMemo() = default;
-
 int TMemo::lineRuleGeneration() const
 {
     ensureLayoutWidth();
@@ -254,12 +255,12 @@ int TMemo::lineRuleGeneration() const
     return m_generation;
 }
 
-// The paragraphs' texts, for paragraphs taken in their order, read a
-// stretch of the document at a time: a paragraph's own text() looks its
-// place up in the document three times, a third of what a big page's save
-// took. Good until the text changes.
+// The paragraphs' texts, for a reading of them all in their order: the
+// document's text copied at once, where a paragraph's own text() looks its
+// place up in the document three times, a quarter of what a big page's
+// save took. Good until the text changes.
 struct TMemo::BlockTexts {
-    explicit BlockTexts(const QTextDocument* doc) : doc(doc) {}
+    explicit BlockTexts(const QTextDocument* doc) : text(doc->toRawText()) {}
 
     QStringView of(const QTextBlock& block)
     {
@@ -272,32 +273,16 @@ struct TMemo::BlockTexts {
             position = block.position();
         last = block;
         lastPosition = position;
-        const int length = block.length() - 1; // without its break
-        if (position < from || position + length > from + text.size())
-            fetch(position, position + length);
-        return QStringView(text).sliced(position - from, length);
+        return QStringView(text).sliced(position, block.length() - 1); // without its break
     }
 
 private:
-    // From a paragraph's start to the end of the paragraph a stretch on.
-    void fetch(int start, int blockEnd)
-    {
-        const QTextBlock end = doc->findBlock(start + Stretch);
-        const int to = end.isValid() ? std::max(blockEnd, end.position() + end.length() - 1) : doc->characterCount() - 1;
-        QTextCursor cursor(const_cast<QTextDocument*>(doc));
-        cursor.setPosition(start);
-        cursor.setPosition(to, QTextCursor::KeepAnchor);
-        text = cursor.selectedText();
-        from = start;
-    }
-
-    static constexpr int Stretch = 65536;
-    const QTextDocument* doc;
-    QString text;
-    int from = 0;
+    const QString text;
     QTextBlock last;
     int lastPosition = 0;
 };
+
+TMemo::~TMemo() = default;
 
 namespace {
 void appendLines(QStringList& out, QStringView text, const std::vector<int>& starts)
@@ -336,14 +321,10 @@ const std::vector<int>& TMemo::blockBreaks(const QTextBlock& block, int generati
     return kept->starts;
 }
 
-QStringList TMemo::blockLines(const QTextBlock& block, int generation, BlockTexts* texts) const
+QStringList TMemo::blockLines(const QTextBlock& block, int generation) const
 {
     QStringList out;
-    const std::vector<int>& breaks = blockBreaks(block, generation, texts);
-    if (texts)
-        appendLines(out, texts->of(block), breaks);
-    else
-        appendLines(out, block.text(), breaks);
+    appendLines(out, block.text(), blockBreaks(block, generation));
     return out;
 }
 
@@ -374,6 +355,7 @@ void TMemo::Preparing::edited(int first, int last, int delta)
 // visit them again.
 void TMemo::forgetLines(int position, int, int charsAdded)
 {
+    m_texts.reset();
     QTextBlock block = document()->findBlock(position);
     const QTextBlock last = document()->findBlock(position + charsAdded);
     const int blocks = document()->blockCount();
@@ -462,11 +444,13 @@ QStringList TMemo::lines() const
     const int counted = countedBlocks();
     out.reserve(counted);
     int left = counted;
-    BlockTexts texts(document());
+    if (!m_texts)
+        m_texts = std::make_unique<BlockTexts>(document());
     for (QTextBlock block = document()->begin(); left > 0; block = block.next(), --left) {
-        const std::vector<int>& breaks = blockBreaks(block, generation, &texts);
-        appendLines(out, texts.of(block), breaks);
+        const std::vector<int>& breaks = blockBreaks(block, generation, m_texts.get());
+        appendLines(out, m_texts->of(block), breaks);
     }
+    m_texts.reset();
     // What the slices were to prepare is there now.
     if (m_preparing.asked()) {
         m_preparing.done(counted, generation);
@@ -513,9 +497,12 @@ void TMemo::prepareSlice()
     QElapsedTimer spent;
     spent.start();
     const auto run = [&](int& from, int to) {
-        BlockTexts texts(document());
+        // Much to prepare reads the page's text at once, and keeps it until
+        // the text changes.
+        if (!m_texts && to - from > ManyParagraphs)
+            m_texts = std::make_unique<BlockTexts>(document());
         for (QTextBlock block = document()->findBlockByNumber(from); from < to && block.isValid(); block = block.next()) {
-            blockBreaks(block, generation, &texts);
+            blockBreaks(block, generation, m_texts.get());
             ++from;
             if (spent.nsecsElapsed() >= PrepareSliceNs)
                 return false;
@@ -535,6 +522,7 @@ void TMemo::prepareSlice()
         return;
     }
     m_rule->forgetWords();
+    m_texts.reset();
     Q_EMIT OnLinesReady();
 }
 
@@ -548,9 +536,8 @@ bool TMemo::linesEqual(const QStringList& other) const
     if (charactersDiffer(other))
         return false;
     qsizetype k = 0;
-    BlockTexts texts(document());
     for (QTextBlock block = document()->begin(); left > 0; block = block.next(), --left) {
-        const QStringList part = blockLines(block, generation, &texts);
+        const QStringList part = blockLines(block, generation);
         if (k + part.size() > other.size())
             return false;
         for (const QString& line : part)
@@ -657,10 +644,9 @@ std::vector<TMemo::LineStart> TMemo::lineStarts() const
     const int generation = lineRuleGeneration();
     std::vector<LineStart> starts;
     int left = countedBlocks();
-    BlockTexts texts(document());
     for (QTextBlock block = document()->begin(); left > 0; block = block.next(), --left) {
         // The paragraph's first line, then one for each break inside it.
-        const std::vector<int>& breaks = blockBreaks(block, generation, &texts);
+        const std::vector<int>& breaks = blockBreaks(block, generation);
         starts.push_back({block.position(), breaks.empty()});
         for (std::size_t k = 0; k < breaks.size(); ++k)
             starts.push_back({block.position() + breaks[k], k + 1 == breaks.size()});

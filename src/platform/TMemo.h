@@ -25,9 +25,10 @@ class QTimer;
 // paragraph wherever it has one; a paragraph laid out for them alone keeps
 // where its lines break until its text or what decides its breaks changes,
 // so that no paragraph is laid out twice for the same width and font. A
-// long paragraph with no place to break at is laid out by a wrap that
-// needs none (Qt's own takes the square of its length to find that out),
-// and breaks at the same places.
+// paragraph of plain words is not laid out at all: its breaks follow from
+// the widths of its words (WordWrap). A long paragraph with no place to
+// break at is laid out by a wrap that needs none (Qt's own takes the square
+// of its length to find that out), and breaks at the same places.
 class TMemo : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -120,7 +121,7 @@ private:
     // Where the paragraph's display lines begin, past its first; its text
     // read through texts where given.
     const std::vector<int>& blockBreaks(const QTextBlock& block, int generation, BlockTexts* texts = nullptr) const;
-    QStringList blockLines(const QTextBlock& block, int generation, BlockTexts* texts = nullptr) const;
+    QStringList blockLines(const QTextBlock& block, int generation) const;
     void prepareSlice();
     // Paragraphs whose lines count; the empty one after a final break does not.
     int countedBlocks() const;
@@ -166,6 +167,8 @@ private:
         void edited(int first, int last, int delta);
     };
     mutable Preparing m_preparing;
+    // The text, read at once for the preparation of many paragraphs.
+    mutable std::unique_ptr<BlockTexts> m_texts;
     // The paragraphs at the last change, for how many an edit added.
     int m_blocks = 1;
     QTimer* m_prepareTimer = nullptr;
