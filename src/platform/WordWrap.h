@@ -37,7 +37,7 @@ private:
     struct Word {
         qreal alone;      // as the first of a line, with the kerning to the space after it
         qreal afterSpace; // with the space before it
-        qreal kernToSpace;
+        qreal kernToSpace; // what a space after it adds to its last advance
         qreal overhang;   // how far its last glyph reaches past its advance; -1: not known
     };
     const Word& word(QStringView text);
