@@ -32,9 +32,6 @@ public:
     std::vector<int> starts;
 };
 
-// So many paragraphs left to prepare are read from one copy of the text.
-constexpr int ManyParagraphs = 2000;
-
 // A slice of the preparation of the lines: short enough that a key that
 // comes meanwhile is hardly kept waiting.
 constexpr qint64 PrepareSliceNs = 1'000'000;
@@ -256,9 +253,10 @@ int TMemo::lineRuleGeneration() const
 }
 
 // The paragraphs' texts, for a reading of them all in their order: the
-// document's text copied at once, where a paragraph's own text() looks its
-// place up in the document three times, a quarter of what a big page's
-// save took. Good until the text changes.
+// document's text copied at once (22 ms for 10 MB), where a paragraph's own
+// text() looks its place up in the document three times (83 ms). Good until
+// the text changes. The slices of a preparation read each paragraph's own:
+// a copy would be one long slice, and stale at the next key.
 struct TMemo::BlockTexts {
     explicit BlockTexts(const QTextDocument* doc) : text(doc->toRawText()) {}
 
@@ -355,7 +353,6 @@ void TMemo::Preparing::edited(int first, int last, int delta)
 // visit them again.
 void TMemo::forgetLines(int position, int, int charsAdded)
 {
-    m_texts.reset();
     QTextBlock block = document()->findBlock(position);
     const QTextBlock last = document()->findBlock(position + charsAdded);
     const int blocks = document()->blockCount();
@@ -444,13 +441,11 @@ QStringList TMemo::lines() const
     const int counted = countedBlocks();
     out.reserve(counted);
     int left = counted;
-    if (!m_texts)
-        m_texts = std::make_unique<BlockTexts>(document());
+    BlockTexts texts(document());
     for (QTextBlock block = document()->begin(); left > 0; block = block.next(), --left) {
-        const std::vector<int>& breaks = blockBreaks(block, generation, m_texts.get());
-        appendLines(out, m_texts->of(block), breaks);
+        const std::vector<int>& breaks = blockBreaks(block, generation, &texts);
+        appendLines(out, texts.of(block), breaks);
     }
-    m_texts.reset();
     // What the slices were to prepare is there now.
     if (m_preparing.asked()) {
         m_preparing.done(counted, generation);
@@ -497,12 +492,8 @@ void TMemo::prepareSlice()
     QElapsedTimer spent;
     spent.start();
     const auto run = [&](int& from, int to) {
-        // Much to prepare reads the page's text at once, and keeps it until
-        // the text changes.
-        if (!m_texts && to - from > ManyParagraphs)
-            m_texts = std::make_unique<BlockTexts>(document());
         for (QTextBlock block = document()->findBlockByNumber(from); from < to && block.isValid(); block = block.next()) {
-            blockBreaks(block, generation, m_texts.get());
+            blockBreaks(block, generation);
             ++from;
             if (spent.nsecsElapsed() >= PrepareSliceNs)
                 return false;
@@ -522,7 +513,6 @@ void TMemo::prepareSlice()
         return;
     }
     m_rule->forgetWords();
-    m_texts.reset();
     Q_EMIT OnLinesReady();
 }
 

@@ -167,8 +167,6 @@ private:
         void edited(int first, int last, int delta);
     };
     mutable Preparing m_preparing;
-    // The text, read at once for the preparation of many paragraphs.
-    mutable std::unique_ptr<BlockTexts> m_texts;
     // The paragraphs at the last change, for how many an edit added.
     int m_blocks = 1;
     QTimer* m_prepareTimer = nullptr;
