@@ -297,6 +297,15 @@ void appendLines(QStringList& out, QStringView text, const std::vector<int>& sta
         from = to;
     }
 }
+// A paragraph's own text, shared as its one line where it has no break.
+void appendLines(QStringList& out, const QString& text, const std::vector<int>& starts)
+{
+    if (!starts.empty() || text.endsWith(QChar::LineSeparator) || text.size() > MaxLineLength) {
+        appendLines(out, QStringView(text), starts);
+        return;
+    }
+    out.append(text);
+}
 } // namespace
 
 const std::vector<int>& TMemo::blockBreaks(const QTextBlock& block, int generation, BlockTexts* texts) const
