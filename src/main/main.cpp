@@ -7,6 +7,7 @@
 #include "main/core/Translations.h"
 #include "platform/CaretRest.h"
 #include "platform/FirstPaint.h"
+#include "platform/FontConfigWarmUp.h"
 #include "platform/SessionEnd.h"
 #include "platform/TApplication.h"
 #include "platform/core/Errors.h"
@@ -48,9 +49,11 @@ int main(int argc, char** argv)
         sayInChosenLanguage(argc, argv, [&instance] {
             std::fprintf(stderr, "PinNote: %s\n", instance.message().toLocal8Bit().constData());
         });
+    FontConfigWarmUp fontConfig;
     PinNoteApplication app(argc, argv);
     // Before any window: English, the source, needs nothing loaded.
     installTranslations(chosenLanguage());
+    fontConfig.wait();
     if (instance.claim() == SingleInstance::Claim::NoAnswer) {
         // A copy that hangs holds the folder: this one must not write there
         // too. Told in a box as well, for a start from the menu.
