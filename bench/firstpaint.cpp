@@ -2,7 +2,10 @@
 // SPDX-FileCopyrightText: 2026 Seed a506998d maintainers <maintainers@users.noreply.c-seed-a506998d.example>
 // firstpaint PROGRAM [ARGS...]: starts the program and prints its pid and
 // the milliseconds from launch to the first drawing into one of its
-// top-level windows, seen through the X DAMAGE extension. The program keeps
+// top-level windows, seen through the X DAMAGE extension. Only a window that
+// names the program's pid (_NET_WM_PID) counts: the window manager's frame
+// around it, drawn as soon as the window is mapped and before the program
+// has painted anything, is a top-level window too. The program keeps
 // running. A third figure is the CPU time the program (all its threads)
 // had used by then, in milliseconds: steadier than the wall clock on a busy machine.
 #include <xcb/damage.h>
@@ -46,6 +49,14 @@ int main(int argc, char** argv)
         return 1;
     }
     std::free(xcb_damage_query_version_reply(c, xcb_damage_query_version(c, 1, 1), nullptr));
+    xcb_intern_atom_reply_t* pidAtom =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, 11, "_NET_WM_PID"), nullptr);
+    if (!pidAtom) {
+        std::fprintf(stderr, "firstpaint: no _NET_WM_PID atom\n");
+        return 1;
+    }
+    const xcb_atom_t netWmPid = pidAtom->atom;
+    std::free(pidAtom);
     xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
     const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes(c, screen->root, XCB_CW_EVENT_MASK, &mask);
@@ -70,9 +81,20 @@ int main(int argc, char** argv)
             xcb_flush(c);
         } else if (type == ext->first_event + XCB_DAMAGE_NOTIFY) {
             const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start);
-            std::printf("%d %.1f %.1f\n", int(pid), ms.count(), cpuMs(pid));
-            std::free(e);
-            break;
+            const double cpu = cpuMs(pid);
+            auto* dn = reinterpret_cast<xcb_damage_notify_event_t*>(e);
+            xcb_get_property_reply_t* owner = xcb_get_property_reply(
+                c, xcb_get_property(c, 0, dn->drawable, netWmPid, XCB_ATOM_CARDINAL, 0, 1), nullptr);
+            const bool own = owner && owner->format == 32 && xcb_get_property_value_length(owner) == 4
+                && *static_cast<const uint32_t*>(xcb_get_property_value(owner)) == uint32_t(pid);
+            std::free(owner);
+            if (own) {
+                std::printf("%d %.1f %.1f\n", int(pid), ms.count(), cpu);
+                std::free(e);
+                break;
+            }
+            xcb_damage_destroy(c, dn->damage);
+            xcb_flush(c);
         }
         std::free(e);
     }
