@@ -7,9 +7,9 @@
 #include "main/core/Translations.h"
 #include "platform/CaretRest.h"
 #include "platform/FirstPaint.h"
-#include "platform/FontConfigWarmUp.h"
 #include "platform/SessionEnd.h"
 #include "platform/TApplication.h"
+#include "platform/WarmUp.h"
 #include "platform/core/Errors.h"
 #include "platform/core/SingleInstance.h"
 
@@ -49,8 +49,9 @@ int main(int argc, char** argv)
         sayInChosenLanguage(argc, argv, [&instance] {
             std::fprintf(stderr, "PinNote: %s\n", instance.message().toLocal8Bit().constData());
         });
-    FontConfigWarmUp fontConfig;
+    WarmUp fontConfig = WarmUp::fontConfiguration();
     PinNoteApplication app(argc, argv);
+    WarmUp cursor = WarmUp::pointerCursor();
     // Before any window: English, the source, needs nothing loaded.
     installTranslations(chosenLanguage());
     fontConfig.wait();
@@ -67,6 +68,7 @@ int main(int argc, char** argv)
     applyDesktopIdentity();
 
     TPinNoteForm form;
+    cursor.wait();
     QObject::connect(&instance, &SingleInstance::anotherStarted, &form, &TPinNoteForm::bringToFront);
     instance.listen();
     installSessionEndHandler([&form](bool final) { return form.sessionEnding(final); });
