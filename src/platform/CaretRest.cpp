@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Seed a506998d maintainers <maintainers@users.noreply.c-seed-a506998d.example>
 #include "platform/CaretRest.h"
 
+#include "platform/FirstPaint.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QTimerEvent>
@@ -62,4 +64,7 @@ void CaretRest::timerEvent(QTimerEvent* event)
     m_timer.stop();
     m_resting = true;
     QApplication::setCursorFlashTime(0);
+    // Awake anyway, and the user has stopped: a good moment to give back
+    // what the last burst of work freed.
+    returnFreedMemorySoon();
 }

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Seed a506998d maintainers <maintainers@users.noreply.c-seed-a506998d.example>
 #include "platform/FirstPaint.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QPixmapCache>
 #include <QTimer>
@@ -62,13 +63,32 @@ void afterFirstPaint(QWidget* window, std::function<void()> task)
         task();
 }
 
+namespace {
+void returnFreedMemory()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+} // namespace
+
 void returnStartupMemory()
 {
     // The style keeps the pictures it drew in Qt's pixmap cache, whose
     // flush would wake the idle program half a minute later. Drawn again
     // when needed.
     QPixmapCache::clear();
-#if defined(__GLIBC__)
-    malloc_trim(0);
-#endif
+    returnFreedMemory();
+}
+
+void returnFreedMemorySoon()
+{
+    static bool pending = false;
+    if (pending)
+        return;
+    pending = true;
+    QTimer::singleShot(0, qApp, [] {
+        pending = false;
+        returnFreedMemory();
+    });
 }

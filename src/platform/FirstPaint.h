@@ -20,3 +20,11 @@ inline constexpr int FirstPaintLatestMs = 1000;
 // cached for the first paint go too, and with them the cache's flush half a
 // minute later, which would wake the idle program once.
 void returnStartupMemory();
+
+// Hands the heap pages freed since back to the system once the events queued
+// now have run, so that a dialog just closed is gone by then. Called where
+// the program turns quiet (a dialog closed, the caret come to rest): without
+// it the C library keeps what a dialog or a long paste freed at the heap's
+// top, and a long day's resident memory creeps up though the data does not.
+// Several calls before it runs make one.
+void returnFreedMemorySoon();

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Seed a506998d maintainers <maintainers@users.noreply.c-seed-a506998d.example>
 #include "platform/TApplication.h"
 
+#include "platform/FirstPaint.h"
 #include "platform/HintCycle.h"
 #include "platform/core/Errors.h"
 #include "platform/core/TColor.h"
@@ -141,6 +142,7 @@ void showBox(QMessageBox::Icon icon, const QString& title, const QString& messag
 {
     QMessageBox box(icon, title, message, QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
+    returnFreedMemorySoon();
 }
 } // namespace
 

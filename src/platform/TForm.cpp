@@ -4,6 +4,7 @@
 
 #include "platform/Accessibility.h"
 #include "platform/Centring.h"
+#include "platform/FirstPaint.h"
 #include "platform/Stacking.h"
 #include "platform/TApplication.h"
 #include "platform/TPanel.h"
@@ -149,6 +150,7 @@ int TForm::ShowModal()
     m_loop = nullptr;
     hide();
     setWindowModality(Qt::NonModal);
+    returnFreedMemorySoon();
     return m_modalResult;
 }
 

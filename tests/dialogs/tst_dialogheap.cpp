@@ -6,6 +6,7 @@
 #include "dialogs/Finfo.h"
 #include "main/FConfDlg.h"
 #include "main/FSpdBar.h"
+#include "platform/CaretRest.h"
 #include "platform/TBitBtn.h"
 #include "platform/TMemo.h"
 #include "platform/TSpeedButton.h"
@@ -19,8 +20,11 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <cstdlib>
+#include <cstring>
 #include <malloc.h>
 #include <utility>
+#include <vector>
 
 // Opening and closing a dialog leaves the heap as it was: a dialog lives
 // only for its showing, and so does everything made for it.
@@ -29,6 +33,8 @@ class tst_DialogHeap : public QObject {
 private Q_SLOTS:
     void dialogLeavesNothingBehind_data();
     void dialogLeavesNothingBehind();
+    void quietMomentReturnsFreedPages_data();
+    void quietMomentReturnsFreedPages();
 };
 
 namespace {
@@ -158,6 +164,58 @@ void tst_DialogHeap::dialogLeavesNothingBehind()
     // left 28 KB.
     QVERIFY2(grown < 64 * 1024, qPrintable(QStringLiteral("%1 bytes more after %2 openings").arg(grown).arg(Openings)));
     QCOMPARE(f->page(0).size(), 1); // the page was never cleared
+}
+
+void tst_DialogHeap::quietMomentReturnsFreedPages_data()
+{
+    QTest::addColumn<bool>("dialog");
+    QTest::newRow("a dialog closed") << true;
+    QTest::newRow("the caret at rest") << false;
+}
+
+// What the program freed goes back to the system when it turns quiet. The
+// C library keeps free space at the heap's top below a threshold that it
+// raises as big blocks are freed, so a long day's resident memory crept up
+// though the data in use stayed flat.
+void tst_DialogHeap::quietMomentReturnsFreedPages()
+{
+    if (!heapIsGlibcs)
+        QSKIP("the sanitizer's allocator keeps its own books");
+    QFETCH(bool, dialog);
+    PinNoteFixture fx;
+    auto f = fx.form();
+    f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+    f->TabSet->setTabIndex(7); // where Info is
+    heapInUse();
+    // A big block, given straight to the system and back, lifts the
+    // threshold above the 2 MB freed next, as a 10 MB page's save does.
+    static void* volatile big;
+    big = std::malloc(16 << 20);
+    std::free(big);
+    std::vector<void*> blocks;
+    for (int i = 0; i < 32; ++i)
+        blocks.push_back(std::memset(std::malloc(64 << 10), 1, 64 << 10));
+    for (void* b : blocks)
+        std::free(b);
+    QVERIFY2(mallinfo2().keepcost > (1 << 20), "the freed pages were not kept: nothing to show");
+    if (dialog) {
+        QTimer close;
+        close.callOnTimeout(this, [] {
+            if (QWidget* w = QApplication::activeModalWidget())
+                w->close();
+        });
+        close.start(5);
+        f->InfoButton->click();
+        QVERIFY(!close.isActive() || !QApplication::activeModalWidget());
+    } else {
+        QApplication::setCursorFlashTime(1000); // a desktop whose caret blinks
+        const CaretRest rest(20);
+        QTRY_VERIFY(rest.isResting());
+    }
+    heapInUse();
+    QVERIFY2(mallinfo2().keepcost < (256 << 10),
+             qPrintable(QStringLiteral("%1 bytes kept at the heap's top").arg(mallinfo2().keepcost)));
 }
 
 QTEST_MAIN(tst_DialogHeap)
