@@ -768,6 +768,10 @@ void TMemo::applyPalette()
     const QColor highlighted = p.color(QPalette::Active, QPalette::HighlightedText);
     p.setColor(QPalette::Inactive, QPalette::Highlight, m_hideSelection ? base : highlight);
     p.setColor(QPalette::Inactive, QPalette::HighlightedText, m_hideSelection ? text : highlighted);
+    // The form sets colour and font again as it reads the settings, mostly
+    // to what they were; a palette set anew is passed to every child.
+    if (testAttribute(Qt::WA_SetPalette) && p == palette())
+        return;
     setPalette(p);
 }
 

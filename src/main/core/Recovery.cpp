@@ -9,12 +9,15 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -206,11 +209,22 @@ LeftoverSaves clearLeftoverSaves(const QStringList& pageFileNames, const QDateTi
     QStringList pages;
     for (const QString& page : pageFileNames)
         pages.append(QFileInfo(page).fileName());
-    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-    for (const QString& name : names) {
-        const qsizetype owner = temporaryNameOwner(name, pages);
-        if (owner < 0)
-            continue;
+    // Read straight from the system: QDir's listing makes and sorts an entry
+    // for every name, and this runs on every start before the window shows.
+    QList<std::pair<QString, qsizetype>> leftovers;
+    if (DIR* dir = ::opendir(QFile::encodeName(folder.path()).constData())) {
+        while (const dirent* entry = ::readdir(dir)) {
+            if (entry->d_type == DT_DIR)
+                continue;
+            const QString name = QFile::decodeName(entry->d_name);
+            const qsizetype owner = temporaryNameOwner(name, pages);
+            if (owner >= 0)
+                leftovers.append({name, owner});
+        }
+        ::closedir(dir);
+    }
+    std::sort(leftovers.begin(), leftovers.end());
+    for (const auto& [name, owner] : leftovers) {
         const QString path = folder.filePath(name);
         const QString page = folder.filePath(pages.at(owner));
         // Only a regular file of that name: a leftover is never a link of
