@@ -7,6 +7,7 @@
 #include <csignal>
 #include <dlfcn.h>
 #include <pthread.h>
+#include <sched.h>
 #include <system_error>
 
 namespace {
@@ -28,11 +29,21 @@ struct Loaded {
     }
     void* handle;
 };
+
+// The cores this process may run on, not the machine's: a program held to
+// one core gains nothing from a second thread but its switches.
+int usableCores()
+{
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) != 0)
+        return int(std::thread::hardware_concurrency());
+    return CPU_COUNT(&set);
+}
 } // namespace
 
 WarmUp::WarmUp(std::function<void()> task)
 {
-    if (std::thread::hardware_concurrency() < 2)
+    if (usableCores() < 2)
         return;
     try {
         m_thread = std::thread([task = std::move(task)] {
