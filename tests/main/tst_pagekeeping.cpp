@@ -6,6 +6,7 @@
 #include "PinNoteFixture.h"
 
 #include "controls/Balloon.h"
+#include "main/core/PageKeeping.h"
 #include "platform/TMemo.h"
 #include "platform/TTabSet.h"
 
@@ -60,6 +61,8 @@ private Q_SLOTS:
     void mergeKeepsParagraphsItDoesNotTouch();
     void largePasteSavesWhatWasTypedFirst_data();
     void largePasteSavesWhatWasTypedFirst();
+    void versionsShareUnchangedLines_data();
+    void versionsShareUnchangedLines();
 };
 
 void tst_PageKeeping::keepsFileThatWouldNotComeBack_data()
@@ -480,3 +483,52 @@ void tst_PageKeeping::largePasteSavesWhatWasTypedFirst()
 
 QTEST_MAIN(tst_PageKeeping)
 #include "tst_pagekeeping.moc"
+
+void tst_PageKeeping::versionsShareUnchangedLines_data()
+{
+    QTest::addColumn<int>("changed"); // the line typed into, or a new one
+    QTest::addColumn<bool>("inserted");
+    QTest::newRow("a line in the middle changed") << 1000 << false;
+    QTest::newRow("the first line changed") << 0 << false;
+    QTest::newRow("the last line changed") << 1999 << false;
+    QTest::newRow("a line inserted") << 700 << true;
+}
+
+// Every save keeps a version of the page to merge a sync's copies against;
+// the lines that did not change are held once, not once per version.
+void tst_PageKeeping::versionsShareUnchangedLines()
+{
+    QFETCH(int, changed);
+    QFETCH(bool, inserted);
+    PinNoteFixture fx;
+    PageKeeping keeping;
+    QVERIFY(keeping.open().isEmpty());
+    // Made anew for each save, as the editor's lines are.
+    const auto page = [] {
+        TStringList lines;
+        for (int k = 0; k < 2000; ++k)
+            lines.append(QStringLiteral("line %1 of a long note, as typed").arg(k));
+        return lines;
+    };
+    keeping.Pages[0] = page();
+    keeping.write(0, false);
+    const TStringList before = keeping.Pages[0];
+    TStringList next = page();
+    if (inserted)
+        next.insert(changed, QStringLiteral("a new line"));
+    else
+        next[changed] += QStringLiteral(" and more");
+    keeping.Pages[0] = next;
+    keeping.write(0, false);
+
+    QCOMPARE(keeping.Pages[0], next);
+    QCOMPARE(fx.read(QStringLiteral("MEMO1.TXT")), (next.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
+    for (qsizetype k = 0; k < next.size(); ++k) {
+        if (k == changed) {
+            QVERIFY(!keeping.Pages[0].at(k).isSharedWith(before.at(k)));
+            continue;
+        }
+        const qsizetype was = inserted && k > changed ? k - 1 : k;
+        QVERIFY2(keeping.Pages[0].at(k).isSharedWith(before.at(was)), qPrintable(QString::number(k)));
+    }
+}

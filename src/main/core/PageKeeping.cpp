@@ -112,17 +112,44 @@ void PageKeeping::read(int i)
     page.asRead = true;
     page.stamp = loaded.stamp;
     page.digest = loaded.digest;
-    page.inCommon = Pages[std::size_t(i)];
     remember(i, Pages[std::size_t(i)], loaded.stamp.modifiedNs);
+    page.inCommon = Pages[std::size_t(i)];
 }
+
+namespace {
+// The lines a page shares with its version before take that version's
+// text, so that the versions kept hold each unchanged line once: a page's
+// lines come new from the editor or the file at every save or read, and 32
+// copies of a big page would otherwise stay. What is alike at the start
+// and at the end is shared; the lines between are the change.
+void shareUnchangedLines(TStringList& lines, const TStringList& before)
+{
+    const qsizetype common = std::min(lines.size(), before.size());
+    const auto share = [&](qsizetype k, qsizetype b) {
+        if (!lines.at(k).isSharedWith(before.at(b)))
+            lines[k] = before.at(b);
+    };
+    qsizetype head = 0;
+    for (; head < common && lines.at(head) == before.at(head); ++head)
+        share(head, head);
+    for (qsizetype tail = 1; tail <= common - head; ++tail) {
+        const qsizetype k = lines.size() - tail;
+        const qsizetype b = before.size() - tail;
+        if (lines.at(k) != before.at(b))
+            break;
+        share(k, b);
+    }
+}
+} // namespace
 
 // A version both had in common, since the time its file got it: an own
 // save's time, or the time another program (a sync tool, on behalf of its
 // author) gave the file, but never before the version it followed.
-void PageKeeping::remember(int i, const TStringList& lines, std::int64_t sinceNs)
+void PageKeeping::remember(int i, TStringList& lines, std::int64_t sinceNs)
 {
     std::deque<Version>& versions = m_page[std::size_t(i)].versions;
     if (!versions.empty()) {
+        shareUnchangedLines(lines, versions.back().lines);
         if (versions.back().lines == lines)
             return;
         sinceNs = std::max(sinceNs, versions.back().sinceNs + 1);
@@ -257,8 +284,8 @@ void PageKeeping::mergeFromDisk(int i)
     page.asRead = false;
     page.unreadable.clear();
     Pages[std::size_t(i)] = theirs.lines;
-    page.inCommon = theirs.lines;
-    remember(i, theirs.lines, theirs.stamp.modifiedNs);
+    remember(i, Pages[std::size_t(i)], theirs.stamp.modifiedNs);
+    page.inCommon = Pages[std::size_t(i)];
     if (!merge.edits.empty())
         Q_EMIT pageMerged(i, merge.lines, merge.edits);
     // What is left to save is what the merge kept of the user's changes.
@@ -399,8 +426,8 @@ void PageKeeping::write(int i, bool wraps)
         m_pauseReported = false;
     }
     page.failing = false;
-    page.inCommon = Pages[std::size_t(i)];
     remember(i, Pages[std::size_t(i)], page.stamp.modifiedNs);
+    page.inCommon = Pages[std::size_t(i)];
     const QString unreadable = std::exchange(page.unreadable, QString());
     if (kept.isEmpty())
         return;

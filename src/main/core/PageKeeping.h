@@ -218,7 +218,8 @@ private:
         QString failure; // why not
     };
     void giveNotice(int i, const QString& text, const QString& kept);
-    void remember(int i, const TStringList& lines, std::int64_t sinceNs);
+    // Shares lines' unchanged text with the version before.
+    void remember(int i, TStringList& lines, std::int64_t sinceNs);
     // Whether the file now holds the bytes the page knows; then its stamp
     // is taken as the page's.
     bool sameBytes(int i, const FileStamp& onDisk);
