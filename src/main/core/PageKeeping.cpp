@@ -121,8 +121,9 @@ namespace {
 // text, so that the versions kept hold each unchanged line once: a page's
 // lines come new from the editor or the file at every save or read, and 32
 // copies of a big page would otherwise stay. What is alike at the start
-// and at the end is shared; the lines between are the change.
-void shareUnchangedLines(TStringList& lines, const TStringList& before)
+// and at the end is shared; the lines between are the change. Returns
+// whether the two are alike throughout.
+bool shareUnchangedLines(TStringList& lines, const TStringList& before)
 {
     const qsizetype common = std::min(lines.size(), before.size());
     const auto share = [&](qsizetype k, qsizetype b) {
@@ -132,6 +133,8 @@ void shareUnchangedLines(TStringList& lines, const TStringList& before)
     qsizetype head = 0;
     for (; head < common && lines.at(head) == before.at(head); ++head)
         share(head, head);
+    if (head == lines.size() && head == before.size())
+        return true;
     for (qsizetype tail = 1; tail <= common - head; ++tail) {
         const qsizetype k = lines.size() - tail;
         const qsizetype b = before.size() - tail;
@@ -139,6 +142,7 @@ void shareUnchangedLines(TStringList& lines, const TStringList& before)
             break;
         share(k, b);
     }
+    return false;
 }
 } // namespace
 
@@ -149,8 +153,7 @@ void PageKeeping::remember(int i, TStringList& lines, std::int64_t sinceNs)
 {
     std::deque<Version>& versions = m_page[std::size_t(i)].versions;
     if (!versions.empty()) {
-        shareUnchangedLines(lines, versions.back().lines);
-        if (versions.back().lines == lines)
+        if (shareUnchangedLines(lines, versions.back().lines))
             return;
         sinceNs = std::max(sinceNs, versions.back().sinceNs + 1);
     }
