@@ -39,6 +39,18 @@ int usableCores()
         return int(std::thread::hardware_concurrency());
     return CPU_COUNT(&set);
 }
+
+// Keeps the calling thread off the core that another thread runs on, if it
+// may run elsewhere.
+void moveOffCore(int core)
+{
+    cpu_set_t set;
+    if (core < 0 || core >= CPU_SETSIZE || sched_getaffinity(0, sizeof set, &set) != 0)
+        return;
+    CPU_CLR(core, &set);
+    if (CPU_COUNT(&set) > 0)
+        sched_setaffinity(0, sizeof set, &set);
+}
 } // namespace
 
 WarmUp::WarmUp(std::function<void()> task)
@@ -46,7 +58,12 @@ WarmUp::WarmUp(std::function<void()> task)
     if (usableCores() < 2)
         return;
     try {
-        m_thread = std::thread([task = std::move(task)] {
+        // The scheduler tends to start a new thread on its maker's core,
+        // where the two then take turns while other cores idle: the main
+        // thread lost 4 to 8 ms of start-up that way, waiting to run.
+        const int mainCore = sched_getcpu();
+        m_thread = std::thread([task = std::move(task), mainCore] {
+            moveOffCore(mainCore);
             // No signal of the program's is handled here.
             sigset_t all;
             sigfillset(&all);

@@ -24,6 +24,9 @@ public:
     // connected, waited for before the first window shows.
     static WarmUp pointerCursor();
 
+    // Any other task, on a core of its own: off the one the calling
+    // thread runs on.
+    explicit WarmUp(std::function<void()> task);
     WarmUp() = default;
     WarmUp(WarmUp&&) = default;
     WarmUp& operator=(WarmUp&&) = delete;
@@ -32,7 +35,5 @@ public:
     void wait();
 
 private:
-    explicit WarmUp(std::function<void()> task);
-
     std::thread m_thread;
 };
