@@ -29,41 +29,28 @@ struct Loaded {
     }
     void* handle;
 };
-
-// The cores this process may run on, not the machine's: a program held to
-// one core gains nothing from a second thread but its switches.
-int usableCores()
-{
-    cpu_set_t set;
-    if (sched_getaffinity(0, sizeof set, &set) != 0)
-        return int(std::thread::hardware_concurrency());
-    return CPU_COUNT(&set);
-}
-
-// Keeps the calling thread off the core that another thread runs on, if it
-// may run elsewhere.
-void moveOffCore(int core)
-{
-    cpu_set_t set;
-    if (core < 0 || core >= CPU_SETSIZE || sched_getaffinity(0, sizeof set, &set) != 0)
-        return;
-    CPU_CLR(core, &set);
-    if (CPU_COUNT(&set) > 0)
-        sched_setaffinity(0, sizeof set, &set);
-}
 } // namespace
 
 WarmUp::WarmUp(std::function<void()> task)
 {
-    if (usableCores() < 2)
+    // The cores this process may run on, not the machine's: a program held
+    // to one core gains nothing from a second thread but its switches.
+    cpu_set_t cores;
+    const bool known = sched_getaffinity(0, sizeof cores, &cores) == 0;
+    if ((known ? CPU_COUNT(&cores) : int(std::thread::hardware_concurrency())) < 2)
         return;
+    // The scheduler tends to start a new thread on its maker's core, where
+    // the two then take turns while other cores idle: the main thread lost
+    // 4 to 8 ms of start-up that way, waiting to run. The new thread leaves
+    // that core out; one other is left at least.
+    const int here = sched_getcpu();
+    const bool away = known && here >= 0 && here < CPU_SETSIZE;
+    if (away)
+        CPU_CLR(here, &cores);
     try {
-        // The scheduler tends to start a new thread on its maker's core,
-        // where the two then take turns while other cores idle: the main
-        // thread lost 4 to 8 ms of start-up that way, waiting to run.
-        const int mainCore = sched_getcpu();
-        m_thread = std::thread([task = std::move(task), mainCore] {
-            moveOffCore(mainCore);
+        m_thread = std::thread([task = std::move(task), away, cores] {
+            if (away)
+                sched_setaffinity(0, sizeof cores, &cores);
             // No signal of the program's is handled here.
             sigset_t all;
             sigfillset(&all);
