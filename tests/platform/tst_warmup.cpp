@@ -66,18 +66,19 @@ void tst_WarmUp::runsOffTheCallersCore()
         taskCore = sched_getcpu();
         ran = true;
     });
+    const bool stayed = sched_getcpu() == callerCore;
     warmUp.wait();
     QCOMPARE(ran.load(), cores > 1);
     if (cores == 1)
         return;
-    // The caller may move between reading its core and starting the task:
-    // then the task is kept off the core it was on before.
+    // The caller may move while the task is started: then the task is kept
+    // off the core the caller was on when it looked.
     QCOMPARE(CPU_COUNT(&taskCores), cores - 1);
     QVERIFY(CPU_ISSET(taskCore, &taskCores));
     for (int c = 0; c < CPU_SETSIZE; ++c)
         if (CPU_ISSET(c, &taskCores))
             QVERIFY(CPU_ISSET(c, &held.cores()));
-    if (sched_getcpu() == callerCore)
+    if (stayed)
         QVERIFY(!CPU_ISSET(callerCore, &taskCores));
     // The caller's own cores are as they were.
     cpu_set_t now;
